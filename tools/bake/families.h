@@ -1,0 +1,14 @@
+/// The families of assets. Each adds its jobs to the list.
+#pragma once
+
+#include "bake/core/job.h"
+
+namespace bake {
+
+/// The tables, the particle files and the fonts, which ship as they are.
+void addCopies(Jobs& jobs, const Sources& sources);
+
+/// The one-off drawings: each SVG file below assets/pictures becomes the picture of the same path.
+void addDrawings(Jobs& jobs, const Sources& sources);
+
+} // namespace bake
