@@ -1,0 +1,72 @@
+#include "stage/pictures.h"
+
+#include "stage/codecs.h"
+#include "stage/outline.h"
+
+namespace stage {
+namespace {
+
+std::shared_ptr<const Texture> open(const Files& files, const FilePath& file)
+{
+    constexpr std::size_t headSize = 4096;
+    const auto size = pictureSize(files.read(file, headSize));
+    if (!size)
+        throw FileError(file, "not a picture");
+    return std::make_shared<Texture>(file.name, size->width, size->height, [&files, file, size] {
+        auto bitmap = decodePicture(files.read(file));
+        if (!bitmap || bitmap->width != size->width || bitmap->height != size->height)
+            throw FileError(file, "the picture is damaged");
+        return std::move(*bitmap);
+    });
+}
+
+} // namespace
+
+std::shared_ptr<const Texture> Pictures::get(const FilePath& file)
+{
+    if (file.folder == Folder::resources) {
+        auto& texture = resources_[file.name];
+        return texture ? texture : texture = open(files_, file);
+    }
+    auto texture = documents_[file.name].lock();
+    if (!texture)
+        documents_[file.name] = texture = open(files_, file);
+    return texture;
+}
+
+bool Pictures::available(const FilePath& file)
+{
+    try {
+        return files_.exists(file) && get(file);
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+Vec Pictures::sizeOf(const FilePath& file)
+{
+    const auto texture = get(file);
+    return {static_cast<double>(texture->width), static_cast<double>(texture->height)};
+}
+
+std::vector<Vec> Pictures::outline(const FilePath& file, double coarseness)
+{
+    return traceOutline(get(file)->decode(), coarseness);
+}
+
+const Texture& Pictures::disc()
+{
+    if (!disc_) {
+        constexpr int radius = 32;
+        Bitmap bitmap(2 * radius, 2 * radius);
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x) {
+                const double inside = radius + 0.5 - std::hypot(x + 0.5 - radius, y + 0.5 - radius);
+                std::fill_n(bitmap.at(x, y), 4, static_cast<std::uint8_t>(std::clamp(inside, 0.0, 1.0) * 255 + 0.5));
+            }
+        disc_ = Texture::of("disc", std::move(bitmap));
+    }
+    return *disc_;
+}
+
+} // namespace stage

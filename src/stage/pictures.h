@@ -1,0 +1,36 @@
+/// The picture files of the game, by path.
+#pragma once
+
+#include "stage/platform.h"
+#include "stage/texture.h"
+
+#include <unordered_map>
+
+namespace stage {
+
+class Pictures {
+public:
+    explicit Pictures(const Files& files) : files_(files) {}
+
+    /// Reads only the head of the PNG or JPEG. Throws `FileError`.
+    std::shared_ptr<const Texture> get(const FilePath& file);
+    /// Whether `get` would succeed.
+    bool available(const FilePath& file);
+    Vec sizeOf(const FilePath& file);
+
+    /// The way around the picture's largest opaque region, in its pixels, clockwise, ending where it began. It strays
+    /// from the true edge by at most `coarseness`.
+    std::vector<Vec> outline(const FilePath& file, double coarseness);
+
+    /// A white disc with a soft edge, from which round shapes are drawn.
+    const Texture& disc();
+
+private:
+    const Files& files_;
+    std::unordered_map<std::string, std::shared_ptr<const Texture>> resources_;
+    /// A pack can replace these files, so they are remembered only while in use.
+    std::unordered_map<std::string, std::weak_ptr<const Texture>> documents_;
+    std::shared_ptr<const Texture> disc_;
+};
+
+} // namespace stage

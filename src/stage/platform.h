@@ -1,0 +1,192 @@
+/// Everything outside the game, as interfaces. Callbacks come on the game's thread, between frames, and never from
+/// inside the call that asked for them.
+#pragma once
+
+#include "stage/geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+enum class Folder { resources, documents };
+
+/// A bare name means a file in the resource folder.
+struct FilePath {
+    FilePath(std::string name, Folder folder = Folder::resources) : name(std::move(name)), folder(folder) {}
+    FilePath(const char* name) : name(name) {}
+
+    std::string name;
+    Folder folder = Folder::resources;
+};
+
+inline FilePath document(std::string name)
+{
+    return {std::move(name), Folder::documents};
+}
+
+/// A file is missing, unreadable or damaged. The text names it.
+struct FileError : std::runtime_error {
+    FileError(const FilePath& file, const std::string& reason) : std::runtime_error(file.name + ": " + reason) {}
+};
+
+class Files {
+public:
+    virtual ~Files() = default;
+
+    virtual bool exists(const FilePath& file) const = 0;
+    /// At most the first `limit` bytes. Throws `FileError`. Several threads may read at once.
+    virtual std::string read(const FilePath& file, std::size_t limit = SIZE_MAX) const = 0;
+
+    /// These work in the documents folder and say whether they succeeded. A write replaces the file as a whole or
+    /// not at all.
+    virtual bool write(const std::string& name, std::string_view content) = 0;
+    virtual bool rename(const std::string& from, const std::string& to) = 0;
+    virtual bool remove(const std::string& name) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    /// Seconds since 1970, by a clock that the player can set.
+    virtual std::int64_t wallSeconds() const = 0;
+};
+
+class Console {
+public:
+    virtual ~Console() = default;
+
+    virtual void print(std::string_view line) = 0;
+};
+
+class Audio {
+public:
+    using Sound = int;
+    using Channel = int;
+
+    virtual ~Audio() = default;
+
+    /// Nothing when the file cannot be played. One stream plays at a time; starting another ends it.
+    virtual std::optional<Sound> load(const std::string& resource, bool stream) = 0;
+    virtual Channel play(Sound sound, bool looped) = 0;
+    /// Does nothing when that sound has ended.
+    virtual void stop(Channel channel) = 0;
+};
+
+struct HttpReply {
+    /// Empty when the whole reply arrived, whatever its status.
+    std::string error;
+    /// 200 for a file address that could be read.
+    int status = 0;
+    std::string body;
+};
+
+struct DownloadEvent {
+    enum class Phase { began, progress, ended, failed };
+
+    Phase phase = Phase::began;
+    std::int64_t transferred = 0;
+    /// Not above 0 when unknown.
+    std::int64_t estimated = 0;
+};
+
+/// Speaks http, https and file addresses. A file address ignores its query.
+class Http {
+public:
+    virtual ~Http() = default;
+
+    virtual void get(const std::string& url, std::function<void(const HttpReply&)> done) = 0;
+    /// The documents file `name` appears only when the download is complete. An error status, a short body or no data
+    /// for `idleLimit` end it as failed.
+    virtual void download(const std::string& url, const std::string& name, Millis idleLimit,
+                          std::function<void(const DownloadEvent&)> report) = 0;
+    /// Waits for a TCP connection, and closes it again.
+    virtual bool probe(const std::string& host, int port, Millis limit) = 0;
+};
+
+class Archives {
+public:
+    /// An archive with a link, an entry outside `folder` or more than `maxBytes` in all is refused.
+    struct Limits {
+        std::string folder;
+        std::int64_t maxBytes = 0;
+    };
+
+    virtual ~Archives() = default;
+
+    /// Unpacks a zip in the documents folder into that folder. The error text is empty on success.
+    virtual void unpack(const std::string& name, const Limits& limits,
+                        std::function<void(const std::string& error)> done) = 0;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    /// `chosen` gets the button's position from 0, or -1 when the alert was dismissed.
+    virtual void alert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
+                       std::function<void(int button)> chosen = {}) = 0;
+    virtual void openUrl(const std::string& url) = 0;
+};
+
+struct AdEvent {
+    enum class Phase { init, loaded, shown, completed, error };
+
+    Phase phase = Phase::init;
+    std::string response;
+};
+
+/// A network of full-screen videos.
+class AdNetwork {
+public:
+    virtual ~AdNetwork() = default;
+
+    virtual void init(const std::string& appKey, std::function<void(const AdEvent&)> listener) = 0;
+    virtual void load(const std::string& zone) = 0;
+    /// Reports "loaded" when a video is ready.
+    virtual void check(const std::string& zone) = 0;
+    virtual void show(const std::string& zone) = 0;
+};
+
+class BannerNetwork {
+public:
+    virtual ~BannerNetwork() = default;
+
+    virtual void init(const std::string& unitId, std::function<void(const std::string& response)> listener) = 0;
+    /// The banner is kept on the screen, so a large y means the bottom.
+    virtual void show(Vec position) = 0;
+    virtual void hide() = 0;
+};
+
+class Analytics {
+public:
+    virtual ~Analytics() = default;
+
+    virtual void init(bool live, const std::string& trackingId, const std::string& appVersion) = 0;
+    virtual void event(const std::string& category, const std::string& action, const std::string& label) = 0;
+};
+
+/// What a host hands the game beside the stage.
+struct Platform {
+    Files& files;
+    Clock& clock;
+    Console& console;
+    Audio& audio;
+    Http& http;
+    Archives& archives;
+    Dialogs& dialogs;
+    AdNetwork& videos;
+    AdNetwork& secondVideos;
+    BannerNetwork& banners;
+    Analytics& analytics;
+    std::string deviceModel;
+    /// The file address of the packs and tables that came with the game, ending in a slash.
+    std::string localHostUrl;
+};
+
+} // namespace stage

@@ -1,0 +1,97 @@
+#include "stage/text.h"
+
+#include "stage/draw_list.h"
+#include "stage/stage.h"
+
+#include <fmt/core.h>
+
+#include <bit>
+
+namespace stage {
+namespace {
+
+constexpr double lineHeight = 1.1;
+constexpr Color outlineColor = rgb(0x3b, 0x21, 0x40);
+
+/// Takes one letter off the front of UTF-8 text.
+char32_t takeLetter(std::string_view& text)
+{
+    const auto first = static_cast<unsigned char>(text.front());
+    const std::size_t length =
+        std::clamp<std::size_t>(std::countl_one(first), 1, std::min<std::size_t>(4, text.size()));
+    char32_t code = length == 1 ? first : first & 0x7f >> length;
+    for (const char next : text.substr(1, length - 1))
+        code = code << 6 | (next & 0x3f);
+    text.remove_prefix(length);
+    return code;
+}
+
+/// A text that swells or shrinks is drawn from a few sizes of glyph, each a little larger than it needs.
+int glyphPixels(double size, double scale)
+{
+    const double step = std::exp2(std::ceil(2 * std::log2(std::max(scale, 0.01)) - 0.1) / 2);
+    return static_cast<int>(std::clamp(std::round(size * step), 8.0, 256.0));
+}
+
+} // namespace
+
+std::string numberText(double number)
+{
+    return fmt::format("{:.14g}", number + 0.0);
+}
+
+Text::Text(Stage& stage, std::string_view text, double size, Font font)
+    : Placeable(stage), size_(size), font_(font), outlined_(font == Font::cartonsix)
+{
+    setText(text);
+}
+
+void Text::setText(std::string_view text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    letters_.clear();
+    length_ = 0;
+    // Without a little more room, the outlines of the narrow display face would run together.
+    const double tracking = font_ == Font::cartonsix ? 0.02 : 0;
+    for (std::string_view rest = text_; !rest.empty();) {
+        const char32_t code = takeLetter(rest);
+        letters_.push_back({code, length_ + tracking / 2});
+        length_ += stage().fonts().advance(font_, code) + tracking;
+    }
+}
+
+std::optional<Box> Text::bounds() const
+{
+    return Box::around({}, {length_ * size_, lineHeight * size_});
+}
+
+void Text::draw(const Canvas& canvas)
+{
+    const int pixels = glyphPixels(size_ * canvas.list.pixelsPerUnit, canvas.transform.yAxis.length());
+    const Canvas line = canvas.within(Transform::placing({-length_ * size_ / 2, 0}, 0, {size_, size_}));
+    if (emboss_) {
+        drawLetters(line, pixels, {emboss_->first, emboss_->first, -0.025, outlined_});
+        drawLetters(line, pixels, {emboss_->second, emboss_->second, 0.04, outlined_});
+    }
+    if (outlined_)
+        drawLetters(line, pixels, {outlineColor, outlineColor, 0.012, true});
+    drawLetters(line, pixels, {top_, bottom_});
+}
+
+/// The capitals stand in the middle of the line, and a gradient runs from their top to the baseline.
+void Text::drawLetters(const Canvas& canvas, int pixels, const Pass& pass) const
+{
+    Fonts& fonts = stage().fonts();
+    const double capHeight = fonts.capHeight(font_), baseline = capHeight / 2 + pass.drop;
+    const auto colorAt = [&](double y) { return mix(pass.bottom, pass.top, std::clamp(-y / capHeight, 0.0, 1.0)); };
+    for (const Letter& letter : letters_) {
+        const auto& [picture, box] = fonts.glyph(font_, letter.code, pixels, pass.outline);
+        if (picture)
+            canvas.paint(Box::around(box.centre() + Vec{letter.offset, baseline}, box.size()),
+                         {.texture = picture.get(), .top = colorAt(box.top), .bottom = colorAt(box.bottom)});
+    }
+}
+
+} // namespace stage
