@@ -11,4 +11,7 @@ void addCopies(Jobs& jobs, const Sources& sources);
 /// The one-off drawings: each SVG file below assets/pictures becomes the picture of the same path.
 void addDrawings(Jobs& jobs, const Sources& sources);
 
+/// The houses: each description below assets/houses becomes a picture, its parts and a miniature.
+void addHouses(Jobs& jobs, const Sources& sources);
+
 } // namespace bake

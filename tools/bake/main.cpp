@@ -13,6 +13,7 @@ namespace {
 bake::Jobs allJobs(const bake::Sources& sources)
 {
     bake::Jobs jobs;
+    addHouses(jobs, sources);
     addDrawings(jobs, sources);
     addCopies(jobs, sources);
     return jobs;
