@@ -3,6 +3,7 @@
 #include "bake/contact_sheet.h"
 #include "bake/core/oven.h"
 #include "bake/families.h"
+#include "bake/houses/preview.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -46,12 +47,23 @@ int main(int argc, char** argv)
     sheet->add_option("--ground", ground, "The colour behind them, as #rrggbb");
     sheet->add_flag("--trim", layout.trim, "Cut clear borders away");
 
+    std::vector<bake::Path> descriptions;
+    bake::houses::PreviewLayout preview;
+    auto* houses = app.add_subcommand("houses", "Preview house descriptions");
+    houses->add_option("sheet", sheetFile, "The PNG to write")->required();
+    houses->add_option("descriptions", descriptions, "The houses to show")->required()->check(CLI::ExistingFile);
+    houses->add_option("--columns", preview.columns, "Pictures in a row")->check(CLI::Range(1, 20));
+    houses->add_option("--scale", preview.scale, "Their size (default: as in the game)")->check(CLI::Range(0.1, 2.0));
+    houses->add_flag("--parts", preview.parts, "Also show each house taken apart");
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*all) {
             if (oven.cache.empty())
                 oven.cache = oven.out / "bake-cache";
             bakeAll(allJobs(oven.sources), oven);
+        } else if (*houses) {
+            bake::houses::preview(descriptions, preview).save(sheetFile);
         } else {
             layout.ground = bake::Color::parse(ground);
             contactSheet(pictures, layout).save(sheetFile);

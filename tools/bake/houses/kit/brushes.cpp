@@ -72,15 +72,16 @@ void light(Canvas& canvas, const Outline& outline, Form form)
         for (const double reach : {0.36, 0.24, 0.12})
             canvas.fill(stripOf(outline, (-0.5 - reach) * facing, (-0.5 + reach) * facing), sunlight.faded(0.085));
     } else {
-        canvas.fill(outline, {box.at(0.5 - facing / 2, 0.5),
-                              box.at(0.5 + facing / 2, 0.5),
-                              {{0, sunlight.faded(0.18)}, {0.4, sunlight.faded(0)}, {0.5, shade.faded(0)},
-                               {1, shade.faded(0.2)}}});
+        canvas.fill(
+            outline,
+            {box.at(0.5 - facing / 2, 0.5),
+             box.at(0.5 + facing / 2, 0.5),
+             {{0, sunlight.faded(0.18)}, {0.4, sunlight.faded(0)}, {0.5, shade.faded(0)}, {1, shade.faded(0.2)}}});
     }
     if (form == Form::sloping)
         for (const double from : {0.62, 0.74})
             canvas.fill(stripOf(outline, from * facing, 1.5 * facing), shade.faded(0.09));
-    canvas.fill(outline, {box.at(0, 0), box.at(0, 0.4), {{0, shade.faded(0.13)}, {1, shade.faded(0)}}});
+    canvas.fill(outline, {box.at(0, 0), box.at(0, 0.4), {{0, shade.faded(0.1)}, {1, shade.faded(0)}}});
 }
 
 /// Call while clipped to the outline.
@@ -220,7 +221,7 @@ void foliage(Canvas& canvas, Vec centre, double rx, double ry, Color color)
     for (const Outline& outline : puffs)
         canvas.edge(outline, 10);
     for (const Outline& outline : puffs)
-        canvas.fill(outline, color.shaded(0.38));
+        canvas.fill(outline, mix(color, 0x14503c, 0.55));
 
     const double length = std::clamp(puff, 20.0, 32.0);
     const int count = int(rx * ry * 11 / (length * length));
@@ -243,8 +244,8 @@ Outline opening(std::string_view shape, double width, double height)
         {"pointed", path({{half, 0}, {half, height - peak}, {half, height - peak * 0.35, pull}, {0, height}})},
         {"round", arc({0, height / 2}, half, height / 2, -90, 90)},
         {"angular", {{half, 0}, {half, height - rise * 0.55}, {half * 0.45, height}}},
-        {"leaf", path({{half * 0.6, 0}, {half * 1.45, height * 0.45, pull}, {half * 0.2, height * 0.82, pull},
-                       {0, height}})}};
+        {"leaf",
+         path({{half * 0.6, 0}, {half * 1.45, height * 0.45, pull}, {half * 0.2, height * 0.82, pull}, {0, height}})}};
     return symmetric(lookUp(halves, shape, "shape of opening"));
 }
 

@@ -6,7 +6,7 @@
 namespace bake::houses {
 
 inline constexpr Color oak{0xa5683a}, iron{0x575170}, gold{0xffc53d}, lamplight{0xffd45e}, leafGreen{0x58b240};
-inline constexpr Color sunlight{0xfff6d0}, shade{0x43195a};
+inline constexpr Color sunlight{0xfff6d0}, shade{0x55104f};
 
 /// How a surface lies: facing the viewer, sloping away as a roof does, or curving as a tower does.
 enum class Form { flat, sloping, round };

@@ -27,10 +27,12 @@ void balcony(Canvas& canvas, const Args& args)
     const Color color = args.color("color", "oak");
     if (args.has("brackets"))
         for (const double side : {-1, 1})
-            solid(canvas, moved(scaled(path("14,0 -34,0 ~-6,-16 0,-58 14,-58"), side, 1), {side * (half - 34), -12}), color);
+            solid(canvas, moved(scaled(path("14,0 -34,0 ~-6,-16 0,-58 14,-58"), side, 1), {side * (half - 34), -12}),
+                  color);
     for (const Vec foot : spaced({{-half + 10, 0}, {half - 10, 0}}, 27)) {
         const Outline baluster = symmetric(path("5,0 ~13,26 ~3,56 ~4,80 7,100"));
-        solid(canvas, moved(scaled(baluster, 1, height / 100), foot), args.has("bars") ? args.color("bars", "") : color, 3.5);
+        solid(canvas, moved(scaled(baluster, 1, height / 100), foot), args.has("bars") ? args.color("bars", "") : color,
+              3.5);
     }
     for (const auto& [y, thickness] : {std::pair{height - 8, 15.0}, {-18.0, 22.0}}) {
         const Outline rail = slab({0, y}, 2 * half + 14, thickness, 6);
@@ -56,7 +58,8 @@ void awning(Canvas& canvas, const Args& args)
     for (int i = 0; i < stripes; ++i) {
         const Color color = i % 2 ? args.color("stripe", "white") : args.color("color", "red");
         const double fold = 12 / height;
-        canvas.fill(cloths[i], {{}, {0, height}, {{fold, color.shaded(0.14)}, {fold, color.lit(0.25)}, {1, color.shaded(0.2)}}});
+        canvas.fill(cloths[i],
+                    {{}, {0, height}, {{fold, color.shaded(0.14)}, {fold, color.lit(0.25)}, {1, color.shaded(0.2)}}});
     }
     rod(canvas, {{-top / 2, height}, {top / 2, height}}, 9, oak);
 }
@@ -113,13 +116,15 @@ void banner(Canvas& canvas, const Args& args)
 {
     const double half = args.number("w", 70) / 2, height = args.number("h", 150);
     const auto cloth = [&](double inset) {
-        return symmetric({{half - inset, 0}, {half - inset, -height + half * 0.8 + inset / 2}, {0, -height + inset * 1.3}});
+        return symmetric(
+            {{half - inset, 0}, {half - inset, -height + half * 0.8 + inset / 2}, {0, -height + inset * 1.3}});
     };
     canvas.shadow(cloth(0), 9);
     solid(canvas, cloth(0), args.color("color", "red"));
     canvas.line(cloth(9), args.color("trim", "gold"), 3.5);
     rod(canvas, {{-half - 8, 0}, {half + 8, 0}}, 8, args.color("trim", "gold"));
-    canvas.placed({0, -height * 0.42}, 0, {half / 48, half / 48}, [&] { args.draw(canvas, args.word("shows", "star")); });
+    canvas.placed({0, -height * 0.42}, 0, {half / 48, half / 48},
+                  [&] { args.draw(canvas, args.word("shows", "star")); });
 }
 
 void bunting(Canvas& canvas, const Args& args)
@@ -140,7 +145,8 @@ void clock(Canvas& canvas, const Args& args)
     solid(canvas, circle({}, radius), args.color("frame", "gold"), 6);
     solid(canvas, circle({}, radius * 0.8), args.color("color", "white"), 4);
     for (int hour = 0; hour < 12; ++hour)
-        canvas.line({polar(radius * (hour % 3 ? 0.62 : 0.54), hour * 30), polar(radius * 0.68, hour * 30)}, plum, radius * 0.06);
+        canvas.line({polar(radius * (hour % 3 ? 0.62 : 0.54), hour * 30), polar(radius * 0.68, hour * 30)}, plum,
+                    radius * 0.06);
     canvas.line({polar(radius * 0.36, 148), {}, polar(radius * 0.54, 32)}, plum, radius * 0.09);
     ball(canvas, {}, radius * 0.1, gold);
 }
@@ -179,11 +185,12 @@ void barrel(Canvas& canvas, const Args& args)
     const double width = args.number("w", 80), height = args.number("h", width * 1.2);
     const Outline outline = symmetric(path({{width * 0.4, 0}, {width * 0.6, height / 2, pull}, {width * 0.4, height}}));
     canvas.shadow(outline, 10);
-    surface(canvas, outline, {&args.kit.materials.at("planks"), args.color("color", "#bf8348"), width / 150}, Form::round, [&] {
-        for (const double y : {height * 0.24, height * 0.8})
-            rod(canvas, path({{-width / 2, y}, {0, y - width * 0.12, pull}, {width / 2, y}}), width * 0.08,
-                args.color("hoops", "#8a86a0"));
-    });
+    surface(canvas, outline, {&args.kit.materials.at("planks"), args.color("color", "#bf8348"), width / 150},
+            Form::round, [&] {
+                for (const double y : {height * 0.24, height * 0.8})
+                    rod(canvas, path({{-width / 2, y}, {0, y - width * 0.12, pull}, {width / 2, y}}), width * 0.08,
+                        args.color("hoops", "#8a86a0"));
+            });
 }
 
 void crate(Canvas& canvas, const Args& args)
@@ -192,8 +199,10 @@ void crate(Canvas& canvas, const Args& args)
     const Color color = args.color("color", "pine");
     canvas.shadow(slab({}, width, height), 10);
     surface(canvas, slab({}, width, height), {&args.kit.materials.at("planks"), color.shaded(0.15), 0.55});
-    for (const Outline& batten : {Outline{{-half, 7}, {half, height - 7}}, {{-half, 0}, {-half, height}},
-                                  {{half, 0}, {half, height}}, {{-half - 7, 7}, {half + 7, 7}},
+    for (const Outline& batten : {Outline{{-half, 7}, {half, height - 7}},
+                                  {{-half, 0}, {-half, height}},
+                                  {{half, 0}, {half, height}},
+                                  {{-half - 7, 7}, {half + 7, 7}},
                                   {{-half - 7, height - 7}, {half + 7, height - 7}}})
         timber(canvas, batten, 13, color);
 }
@@ -212,9 +221,19 @@ void ladder(Canvas& canvas, const Args& args)
 
 void addFittings(Kit& kit)
 {
-    kit.elements.insert({{"fence", fence}, {"balcony", balcony}, {"awning", awning}, {"lantern", lantern},
-                         {"sign", sign}, {"banner", banner}, {"bunting", bunting}, {"clock", clock}, {"bell", bell},
-                         {"wheel", wheel}, {"barrel", barrel}, {"crate", crate}, {"ladder", ladder}});
+    kit.elements.insert({{"fence", fence},
+                         {"balcony", balcony},
+                         {"awning", awning},
+                         {"lantern", lantern},
+                         {"sign", sign},
+                         {"banner", banner},
+                         {"bunting", bunting},
+                         {"clock", clock},
+                         {"bell", bell},
+                         {"wheel", wheel},
+                         {"barrel", barrel},
+                         {"crate", crate},
+                         {"ladder", ladder}});
     kit.elements["star"] = [](Canvas& canvas, const Args& args) {
         const double radius = args.number("w", 56) / 2;
         solid(canvas, star({}, radius, radius * 0.48, args.count("points", 5)), args.color("color", "gold"), 3.5);

@@ -68,15 +68,18 @@ void ivy(Canvas& canvas, const Args& args)
              random.between(22, 32), varied(canvas, args.color("color", "leaf"), 0.25));
     if (args.has("blossoms"))
         for (const Vec node : spaced(stem, 40))
-            blossom(canvas, node + Vec{random.spread(reach), random.spread(8)}, 10, varied(canvas, args.color("blossoms", "pink")));
+            blossom(canvas, node + Vec{random.spread(reach), random.spread(8)}, 10,
+                    varied(canvas, args.color("blossoms", "pink")));
 }
 
 void grass(Canvas& canvas, const Args& args)
 {
     const double half = args.number("w", 60) / 2, height = args.number("h", 34);
     for (const Vec root : spaced({{-half, -6}, {half, -6}}, 9)) {
-        const double tall = height * canvas.random.between(0.55, 1.15), sway = root.x / half * 12 + canvas.random.spread(9);
-        const Outline blade = moved(path({{-6, 0}, {-5, tall * 0.6, pull}, {sway, tall}, {4, tall * 0.5, pull}, {6, 0}}), root);
+        const double tall = height * canvas.random.between(0.55, 1.15),
+                     sway = root.x / half * 12 + canvas.random.spread(9);
+        const Outline blade =
+            moved(path({{-6, 0}, {-5, tall * 0.6, pull}, {sway, tall}, {4, tall * 0.5, pull}, {6, 0}}), root);
         const Color color = varied(canvas, args.color("color", "#74c244"), 0.2);
         canvas.fill(blade, color);
         canvas.stroke(blade, color.shaded(0.6), 2.4);
@@ -89,7 +92,8 @@ void rock(Canvas& canvas, const Args& args)
     const Color color = args.color("color", "grey");
     Outline corners = path("50,0 48,45 26,90 -12,100 -42,62 -50,0");
     for (Vec& corner : corners)
-        corner = {(corner.x + canvas.random.spread(5)) * width / 100, corner.y * canvas.random.between(0.85, 1) * height / 100};
+        corner = {(corner.x + canvas.random.spread(5)) * width / 100,
+                  corner.y * canvas.random.between(0.85, 1) * height / 100};
     const Outline outline = rounded(corners, 14);
     const Vec knuckle{width * 0.1, height * 0.55};
     canvas.shadow(outline, 9);
@@ -113,8 +117,13 @@ void mushroom(Canvas& canvas, const Args& args)
 
 void addGarden(Kit& kit)
 {
-    kit.elements.insert({{"bush", bush}, {"tree", tree}, {"flowers", flowers}, {"ivy", ivy}, {"grass", grass},
-                         {"rock", rock}, {"mushroom", mushroom}});
+    kit.elements.insert({{"bush", bush},
+                         {"tree", tree},
+                         {"flowers", flowers},
+                         {"ivy", ivy},
+                         {"grass", grass},
+                         {"rock", rock},
+                         {"mushroom", mushroom}});
 }
 
 } // namespace bake::houses

@@ -111,8 +111,9 @@ void logs(Canvas& canvas, Bounds box, Color color)
                     {{0, y + logHeight},
                      {0, y},
                      {{0, tint.shaded(0.1)}, {0.25, tint.lit(0.28)}, {0.55, tint}, {1, tint.shaded(0.4)}}});
-        scatter(canvas, {box.left, y + 10, box.right, y + 32}, 1500,
-                [&](Vec spot) { canvas.line({spot, spot + Vec{44, 1}}, shade.faded(0.2), 2.2); });
+        scatter(canvas, {box.left, y + 10, box.right, y + 32}, 1500, [&](Vec spot) {
+            canvas.line({spot, spot + Vec{44, 1}}, shade.faded(0.2), 2.2);
+        });
     }
 }
 

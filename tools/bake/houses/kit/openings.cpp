@@ -43,7 +43,8 @@ void surround(Canvas& canvas, const Args& args, const Hole& hole, double thickne
     for (int i = 0; i < count; ++i) {
         const auto joint = [&](int stone) { return middle.begin() + (middle.size() - 1) * stone / count; };
         const double size = thickness + (i == count / 2 ? 12 : i % 2 * 5);
-        solid(canvas, ribbon({joint(i), joint(i + 1) + 1}, size, size), varied(canvas, args.color("stones", "grey")), 4);
+        solid(canvas, ribbon({joint(i), joint(i + 1) + 1}, size, size), varied(canvas, args.color("stones", "grey")),
+              4);
     }
 }
 
@@ -85,9 +86,12 @@ void shutters(Canvas& canvas, const Hole& hole, Color color)
     const double width = hole.width * 0.44, height = hole.height, hinge = hole.width / 2 + 8;
     const double inner = hole.shape == "square" ? height : height * 0.8;
     for (const double side : {-1, 1}) {
-        const Outline leaf = scaled(
-            path({{hinge, 0}, {hinge + width, -4}, {hinge + width, height + 4}, {hinge + 6, height, pull}, {hinge, inner}}),
-            side, 1);
+        const Outline leaf = scaled(path({{hinge, 0},
+                                          {hinge + width, -4},
+                                          {hinge + width, height + 4},
+                                          {hinge + 6, height, pull},
+                                          {hinge, inner}}),
+                                    side, 1);
         canvas.shadow(leaf, 6);
         solid(canvas, leaf, color, 4.5);
         for (double y = 14; y < height * 0.82; y += 13)
@@ -104,7 +108,8 @@ void window(Canvas& canvas, const Args& args)
     canvas.clipped(hole.outline, [&] { glazing(canvas, args, hole); });
     canvas.edge(hole.outline, 4);
     if (args.has("flowers")) {
-        args.draw(canvas, fmt::format("flowers at=0,-8 w={} h=30 color={}", hole.width + 24, args.word("flowers", "pink")));
+        args.draw(canvas,
+                  fmt::format("flowers at=0,-8 w={} h=30 color={}", hole.width + 24, args.word("flowers", "pink")));
         const Outline box = rounded(symmetric({{hole.width / 2 + 13, -32}, {hole.width / 2 + 20, -3}}), 5);
         canvas.shadow(box, 9);
         solid(canvas, box, oak);
@@ -121,8 +126,9 @@ void doorLeaf(Canvas& canvas, const Args& args, const Hole& hole)
     const double half = hole.width / 2, height = hole.height;
     const Color color = args.color("color", "teal"), metal = args.color("metal", "iron");
     canvas.fill(hole.outline, color.shaded(0.55));
-    canvas.placed({}, 0, {0.7, 0.7},
-                  [&] { args.kit.materials.at("planks").paint(canvas, {-half / 0.7, 0, half / 0.7, height / 0.7}, color); });
+    canvas.placed({}, 0, {0.7, 0.7}, [&] {
+        args.kit.materials.at("planks").paint(canvas, {-half / 0.7, 0, half / 0.7, height / 0.7}, color);
+    });
     const bool twin = args.has("double"), braced = args.has("braced");
     for (const double side : {-1, 1}) {
         if (side > 0 && !twin)
@@ -130,8 +136,10 @@ void doorLeaf(Canvas& canvas, const Args& args, const Hole& hole)
         const double hinge = side * half, reach = twin ? side * half * 0.3 : half * 0.1;
         if (braced) {
             const double stile = twin ? side * 6 : half, lintel = height * 0.72;
-            for (const Outline& batten : {Outline{{hinge, 12}, {stile, lintel}}, {{stile, 12}, {hinge, lintel}},
-                                          {{hinge, 12}, {stile, 12}}, {{hinge, lintel}, {stile, lintel}}})
+            for (const Outline& batten : {Outline{{hinge, 12}, {stile, lintel}},
+                                          {{stile, 12}, {hinge, lintel}},
+                                          {{hinge, 12}, {stile, 12}},
+                                          {{hinge, lintel}, {stile, lintel}}})
                 timber(canvas, batten, 15, args.color("braced", "white"));
             continue;
         }
@@ -171,7 +179,8 @@ void archway(Canvas& canvas, const Args& args)
         if (args.has("grate"))
             for (double at = 0; at < hole.width + hole.height; at += 30) {
                 rod(canvas, {{-hole.width, at + 24}, {hole.width, at + 24}}, 5, args.color("grate", "iron"));
-                rod(canvas, moved({{0, 0}, {0, hole.height}}, {at - hole.width / 2 + 15, 0}), 5, args.color("grate", "iron"));
+                rod(canvas, moved({{0, 0}, {0, hole.height}}, {at - hole.width / 2 + 15, 0}), 5,
+                    args.color("grate", "iron"));
             }
         reveal(canvas, hole, 20);
     });

@@ -129,10 +129,9 @@ void dormer(Canvas& canvas, const Args& args)
     args.draw(canvas, fmt::format("window at=0,20 w={} h={} shape={} frame={} glass={} {}", width * 0.46, height * 0.88,
                                   args.word("window", "arch"), args.word("frame", "oak"), args.word("glass", "lamp"),
                                   args.has("flowers") ? "flowers=" + args.word("flowers", "pink") : ""));
-    args.draw(canvas,
-              fmt::format("gable open at=0,{} w={} h={} shape={} thick={} over=20 depth=12 roof={} trim={}", height,
-                          width, peak, shape, args.number("thick", 28), args.word("roof", "shingles::0.7"),
-                          args.word("trim", "oak")));
+    args.draw(canvas, fmt::format("gable open at=0,{} w={} h={} shape={} thick={} over=20 depth=12 roof={} trim={}",
+                                  height, width, peak, shape, args.number("thick", 28),
+                                  args.word("roof", "shingles::0.7"), args.word("trim", "oak")));
 }
 
 void smoke(Canvas& canvas, const Args& args)
@@ -187,8 +186,9 @@ void vane(Canvas& canvas, const Args& args)
     solid(canvas, path("-26,44 -36,56 -54,56 -46,44 -54,32 -36,32"), color, 4);
     ball(canvas, {0, 8}, 13, color);
     solid(canvas, circle({21, 125}, 8), 0xe5483c, 4);
-    solid(canvas, path("0,66 ~30,72 28,104 40,108 29,114 ~20,128 11,112 ~6,92 -10,96 ~-18,128 ~-46,118 -44,98 -34,102 "
-                       "-38,86 -27,90 ~-22,68 0,66"),
+    solid(canvas,
+          path("0,66 ~30,72 28,104 40,108 29,114 ~20,128 11,112 ~6,92 -10,96 ~-18,128 ~-46,118 -44,98 -34,102 "
+               "-38,86 -27,90 ~-22,68 0,66"),
           color, 4);
 }
 

@@ -47,7 +47,8 @@ void alongCorners(const Outline& wall, double foot, double step, auto visit)
 Outline sideOf(const Args& args)
 {
     const double width = args.number("w"), height = args.number("h"), top = args.number("top", width);
-    return path({{width / 2, 0}, {(width + top) / 4 + 2 * args.number("belly", 0), height / 2, pull}, {top / 2, height}});
+    return path(
+        {{width / 2, 0}, {(width + top) / 4 + 2 * args.number("belly", 0), height / 2, pull}, {top / 2, height}});
 }
 
 void wall(Canvas& canvas, const Args& args)

@@ -55,7 +55,7 @@ void Canvas::shadow(const Outline& outline, double depth)
         if (context == below_.get() && clips_ > 0)
             continue;
         cairo_set_operator(context, CAIRO_OPERATOR_ATOP);
-        cairo_set_source_rgba(context, 0.26, 0.1, 0.34, 0.14);
+        cairo_set_source_rgba(context, 0.33, 0.07, 0.33, 0.14);
         for (const double reach : {0.7, 1.0, 1.25}) {
             trace(context, outline, true, Vec{0.5, 1} * (depth * reach * scale_));
             cairo_fill(context);
