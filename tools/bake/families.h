@@ -5,6 +5,9 @@
 
 namespace bake {
 
+/// The music and the effects: each sound in the scores of assets/sounds becomes "sounds/<id>.mp3".
+void addSounds(Jobs& jobs, const Sources& sources);
+
 /// The tables, the particle files and the fonts, which ship as they are.
 void addCopies(Jobs& jobs, const Sources& sources);
 

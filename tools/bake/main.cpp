@@ -15,6 +15,7 @@ bake::Jobs allJobs(const bake::Sources& sources)
 {
     bake::Jobs jobs;
     addHouses(jobs, sources);
+    addSounds(jobs, sources);
     addDrawings(jobs, sources);
     addCopies(jobs, sources);
     return jobs;
