@@ -54,9 +54,7 @@ void wrapRound(Wave& wave, std::size_t length)
 void trimSilence(Wave& wave)
 {
     const auto above = [peak = wave.peak()](double decibels) {
-        return [floor = peak * fromDecibels(decibels)](const Frame& frame) {
-            return frame.peak() > floor;
-        };
+        return [floor = peak * fromDecibels(decibels)](const Frame& frame) { return frame.peak() > floor; };
     };
     auto& frames = wave.frames;
     frames.erase(std::find_if(frames.rbegin(), frames.rend(), above(-54)).base(), frames.end());

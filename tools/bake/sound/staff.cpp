@@ -58,8 +58,8 @@ void Staff::write(const Words& line, std::vector<Note>& notes)
 void Staff::checkBarLine() const
 {
     if (std::abs(std::remainder(beat_, pulse_.meter)) > beatTolerance)
-        throw std::runtime_error(fmt::format("a bar line falls {:g} beats into bar {:g}", std::fmod(beat_, pulse_.meter),
-                                             std::floor(beat_ / pulse_.meter) + 1));
+        throw std::runtime_error(fmt::format("a bar line falls {:g} beats into bar {:g}",
+                                             std::fmod(beat_, pulse_.meter), std::floor(beat_ / pulse_.meter) + 1));
 }
 
 void Staff::writeNote(const std::string& word, std::vector<Note>& notes)
