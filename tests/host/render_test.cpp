@@ -1,0 +1,172 @@
+#include "headless/host.h"
+#include "host/camera.h"
+#include "stage/codecs.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace stage;
+using Pixel = std::array<int, 4>;
+
+constexpr Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, clear{};
+constexpr Pixel paper{255, 255, 255, 255}, dark{0, 0, 0, 255};
+
+MATCHER_P(Near, wanted, testing::PrintToString(wanted))
+{
+    return std::ranges::equal(arg, wanted, [](int a, int b) { return std::abs(a - b) <= 3; });
+}
+
+struct Render : testing::Test {
+    headless::Host host{{200, 200}};
+    Group& root = host.stage.root();
+    host::Camera camera;
+
+    FilePath picture(const std::string& name, int width, int height, const std::function<Pixel(int, int)>& paint)
+    {
+        Bitmap bitmap(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                std::ranges::copy(paint(x, y), bitmap.at(x, y));
+        host.files.write(name, encodePng(bitmap));
+        return document(name);
+    }
+    FilePath plain(const std::string& name, Pixel color, int side = 20)
+    {
+        return picture(name, side, side, [color](int, int) { return color; });
+    }
+    Pixel at(int x, int y)
+    {
+        const Bitmap shot = camera.shoot(host.stage);
+        const std::uint8_t* pixel = shot.at(x, y);
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    }
+};
+
+TEST_F(Render, BlendsTintsAndTones)
+{
+    root.add<Rect>(200, 200, rgb(0, 0, 100)).at(100, 100);
+    const FilePath file = plain("orange.png", {200, 100, 0, 255});
+    const auto add = [&](double x) -> Image& { return root.add<Image>(file).at(x, 20); };
+    add(10);
+    add(30).alpha = 0.5;
+    add(50).additive = true;
+    add(70).tint = {0.5, 1, 1};
+    add(90).greyscale = true;
+    add(110).brightness = 0.4;
+    root.add<Image>(plain("veil.png", {0, 0, 0, 128})).at(130, 20).brightness = 1;
+
+    const Pixel wanted[] = {{200, 100, 0, 255},   {100, 50, 50, 255},   {200, 100, 100, 255}, {100, 100, 0, 255},
+                            {118, 118, 118, 255}, {255, 202, 102, 255}, {128, 128, 178, 255}};
+    for (int i = 0; i < std::ssize(wanted); ++i)
+        EXPECT_THAT(at(10 + 20 * i, 20), Near(wanted[i])) << i;
+}
+
+TEST_F(Render, MaskLivesInTheNodesFrameAndExtendsWithoutEnd)
+{
+    Rect& bar = root.add<Rect>(160, 160, rgb(255, 0, 0)).at(100, 100);
+    Mask& mask = bar.setMask(picture("half.png", 8, 8, [](int x, int) { return x < 4 ? paper : dark; }));
+    mask.x = 30;
+    EXPECT_EQ(at(25, 25), red);
+    EXPECT_EQ(at(127, 175), red);
+    EXPECT_EQ(at(133, 100), dark);
+    EXPECT_EQ(at(175, 25), dark);
+
+    bar.rotation = 90;
+    EXPECT_EQ(at(175, 127), red);
+    EXPECT_EQ(at(25, 133), dark);
+    mask.xScale = 0;
+    EXPECT_EQ(at(175, 127), dark);
+}
+
+TEST_F(Render, TrimmedFrameKeepsItsPlaceInTheDrawing)
+{
+    // The layout is stated at twice the picture's size.
+    const FilePath file = picture("sheet.png", 20, 10, [](int x, int) { return x < 10 ? red : green; });
+    const SheetLayout layout{{{0, 0, 20, 20}, {20, 0, 20, 20, SheetFrame::Trim{70, 10, 100, 100}}}, 40, 20};
+    root.add<Image>(ImageSheet::load(host.stage, file, layout), 2).at(100, 100);
+    EXPECT_EQ(at(123, 61), green);
+    EXPECT_EQ(at(139, 79), green);
+    for (const auto& [x, y] : {std::pair{119, 70}, {140, 70}, {130, 59}, {130, 80}, {100, 100}})
+        EXPECT_EQ(at(x, y), dark) << x << ", " << y;
+}
+
+TEST_F(Render, MostlyClearPictureIsKeptSmallAndStaysInPlace)
+{
+    const auto ink = [](int x, int y) { return x >= 600 && x < 700 && y >= 200 && y < 300 ? green : clear; };
+    Image& house = root.add<Image>(picture("house.png", 801, 801, ink)).anchored(0, 0).scaled(0.25);
+    EXPECT_EQ(at(150, 50), green);
+    EXPECT_EQ(at(174, 74), green);
+    EXPECT_EQ(at(149, 60), dark);
+    EXPECT_EQ(at(160, 75), dark);
+    EXPECT_LT(camera.draw(host.stage).pictureBytes, 20'000u);
+
+    house.scaled(1).at(-500, -100);
+    EXPECT_EQ(at(100, 100), green);
+    EXPECT_EQ(at(99, 100), dark);
+}
+
+TEST_F(Render, FineStripesShownSmallTurnGrey)
+{
+    const FilePath file = picture("stripes.png", 256, 256, [](int x, int) { return x % 4 < 2 ? paper : dark; });
+    root.add<Image>(file).at(100, 100).scaled(0.21);
+    for (int x = 90; x < 96; ++x)
+        EXPECT_THAT(at(x, 100), Near(Pixel{128, 128, 128, 255}));
+}
+
+TEST_F(Render, TextHasItsGradientWithinItsBounds)
+{
+    root.add<Text>("I", 150, Font::systemBold).at(100, 100).gradient(rgb(255, 0, 0), rgb(0, 0, 255));
+    EXPECT_GT(at(100, 50)[0], 230);
+    EXPECT_THAT(at(100, 100), Near(Pixel{127, 0, 128, 255}));
+    EXPECT_GT(at(100, 150)[2], 230);
+    EXPECT_EQ(at(75, 100), dark);
+    EXPECT_EQ(at(100, 160), dark);
+}
+
+TEST_F(Render, BatchesKeepTheOrderWhereQuadsOverlap)
+{
+    const FilePath large = plain("large.png", blue, 400), small = plain("small.png", red);
+    for (int x = 10; x < 200; x += 20) {
+        root.add<Image>(large).sized(400, 400).anchored(0, 0).at(x - 10, 190).alpha = 0.5;
+        root.add<Image>(small).at(x, 10);
+        root.add<Rect>(10, 10).at(x, 40);
+        root.add<Text>(numberText(x), 12).at(x, 70);
+    }
+    EXPECT_EQ(camera.draw(host.stage).drawCalls, 2u);
+
+    root.add<Image>(large).anchored(1, 1).at(20, 20);
+    root.add<Rect>(4, 4, rgb(0, 255, 0)).at(4, 4);
+    EXPECT_EQ(at(15, 15), blue);
+    EXPECT_EQ(at(4, 4), green);
+}
+
+TEST_F(Render, PicturesComeAndGoWithoutMixingUpOrPilingUp)
+{
+    root.add<Image>(plain("kept.png", blue)).at(10, 10);
+    const std::size_t before = camera.draw(host.stage).pictureBytes;
+    for (int round = 0; round < 40; ++round) {
+        const Pixel color{round * 6, 0, 0, 255};
+        Image& image = root.add<Image>(plain("passing.png", color, 20 + round * 9)).anchored(0, 0).at(50, 50);
+        EXPECT_EQ(at(50, 50), color);
+        image.remove();
+        host.frames(1);
+    }
+    EXPECT_EQ(at(0, 0), blue);
+    EXPECT_EQ(camera.draw(host.stage).pictureBytes, before);
+}
+
+TEST_F(Render, DamagedPictureIsReportedOnceAndDrawsNothing)
+{
+    const FilePath file = plain("torn.png", red);
+    host.files.write(file.name, host.files.read(file, 50));
+    root.add<Image>(file).at(10, 10);
+    root.add<Rect>(20, 20).at(50, 10);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(at(10, 10), dark);
+    EXPECT_EQ(at(50, 10), paper);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "torn.png: the picture is damaged\n");
+}
+
+} // namespace
