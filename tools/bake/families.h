@@ -17,4 +17,10 @@ void addDrawings(Jobs& jobs, const Sources& sources);
 /// The houses: each description below assets/houses becomes a picture, its parts and a miniature.
 void addHouses(Jobs& jobs, const Sources& sources);
 
+/// A sheet for each jointed figure in assets/dragons.
+void addDragons(Jobs& jobs, const Sources& sources);
+
+/// The sheets of bursts, blasts and finales, which are drawn by code.
+void addEffects(Jobs& jobs, const Sources& sources);
+
 } // namespace bake

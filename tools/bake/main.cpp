@@ -16,6 +16,8 @@ bake::Jobs allJobs(const bake::Sources& sources)
     bake::Jobs jobs;
     addHouses(jobs, sources);
     addSounds(jobs, sources);
+    addDragons(jobs, sources);
+    addEffects(jobs, sources);
     addDrawings(jobs, sources);
     addCopies(jobs, sources);
     return jobs;

@@ -1,0 +1,126 @@
+#include "bake/effects/kit.h"
+
+#include <algorithm>
+
+namespace bake::effects {
+
+double phase(double t, double from, double to)
+{
+    return std::clamp((t - from) / (to - from), 0.0, 1.0);
+}
+
+double easeOut(double t)
+{
+    return 1 - std::pow(1 - t, 3);
+}
+
+double wave(double t)
+{
+    return std::sin(2 * pi * t);
+}
+
+Shape star(int points, double outer, double inner, double degrees)
+{
+    std::vector<Vec> corners;
+    for (int i = 0; i < 2 * points; ++i)
+        corners.push_back(polar(i % 2 ? inner : outer, degrees + 180.0 * i / points));
+    return Shape::polygon(corners);
+}
+
+Shape teardrop(double radius, double length, double lean)
+{
+    const Vec tip{lean, -length};
+    return Shape()
+        .move(tip)
+        .cubic({radius * 0.2, -length * 0.6}, {radius, -length * 0.4}, {radius, 0})
+        .arc(radius, radius, true, {-radius, 0})
+        .cubic({-radius, -length * 0.4}, {-radius * 0.3, -length * 0.65}, tip)
+        .close();
+}
+
+void glow(Svg& svg, Vec at, double radius, Color color)
+{
+    svg.fill(Shape::circle(at, radius),
+             svg.radial({0.5, 0.5}, 0.5, {{0, color}, {0.5, color.faded(0.5)}, {1, color.faded(0)}}));
+}
+
+void sparkle(Svg& svg, Vec at, double radius, Color color)
+{
+    if (radius < 0.5)
+        return;
+    glow(svg, at, radius * 0.8, color.faded(0.7));
+    Shape shape;
+    shape.move(at + polar(radius, 0));
+    for (int degrees = 90; degrees <= 360; degrees += 90)
+        shape.quad(at + polar(radius * 0.14, degrees - 45), at + polar(radius, degrees));
+    svg.fill(shape, mix(color, white, 0.6));
+}
+
+void shockwave(Svg& svg, double t, double radius, Color color)
+{
+    if (t <= 0 || t >= 1)
+        return;
+    const Shape ring = Shape::circle({}, radius * (0.35 + 0.63 * easeOut(t)));
+    const double width = radius * 0.24 * (1 - t);
+    svg.stroke(ring, color.faded(0.8), width);
+    svg.stroke(ring, white.faded(0.9), width * 0.4);
+}
+
+void flash(Svg& svg, double t, double radius, Color color)
+{
+    if (t >= 1)
+        return;
+    const double size = radius * (0.55 + 0.45 * easeOut(t)), strength = 1 - t * t * t;
+    glow(svg, {}, size, color.faded(strength));
+    svg.fill(star(8, size, size * 0.5 * (1 - t * 0.6), -80),
+             svg.radial({0.5, 0.5}, 0.5, {{0.35, white.faded(strength)}, {1, color.faded(strength)}}));
+}
+
+void cloud(Svg& svg, const std::vector<Puff>& puffs, Color light, Color dark)
+{
+    for (const auto& [at, radius] : puffs)
+        if (radius > 1)
+            svg.fill(Shape::circle(at, radius + 2), dark.shaded(0.4));
+    for (const auto& [at, radius] : puffs)
+        if (radius > 1)
+            svg.fill(Shape::circle(at, radius),
+                     svg.radial({0.38, 0.3}, 0.75, {{0, light.lit(0.4)}, {0.55, light}, {1, dark}}));
+}
+
+void billow(Svg& svg, double t, Vec reach, Color light, Color dark)
+{
+    constexpr int rim = 11, heart = 4;
+    Random random(7);
+    const double unit = std::min(reach.x, reach.y), spread = 0.3 + 0.7 * easeOut(t);
+    std::vector<Puff> puffs;
+    for (int i = 0; i < rim + heart; ++i) {
+        const bool inner = i >= rim;
+        const double degrees = 360.0 * i / (inner ? heart : rim) + random.spread(12);
+        const Vec way = polar(spread * (inner ? 0.27 : random.between(0.6, 0.78)), degrees);
+        const double left = 1 - phase(t, 0.3, inner ? random.between(0.6, 0.8) : random.between(0.88, 1));
+        const double radius = unit * random.between(0.26, 0.36) * (inner ? 1.25 : 1);
+        puffs.push_back({{way.x * reach.x, way.y * reach.y}, radius * left * (0.6 + 0.4 * phase(t, 0, 0.25))});
+    }
+    cloud(svg, puffs, light, dark);
+}
+
+void Spray::draw(Svg& svg, double t, const std::function<void(int)>& piece) const
+{
+    Random random(seed);
+    for (int i = 0; i < count && t > 0; ++i) {
+        const double degrees = 360.0 * (i + random.spread(0.3)) / count - 70;
+        const Vec way = polar((i % 2 ? random.between(0.55, 0.8) : random.between(0.85, 1)), degrees);
+        const Vec at = Vec{way.x * reach.x, way.y * reach.y} * (0.15 + 0.85 * easeOut(t)) + Vec{0, fall * t * t};
+        const double size = random.between(0.75, 1.1) * (1 - std::pow(phase(t, 0.25, random.between(0.92, 1)), 1.7));
+        const double turn = degrees + 90 + random.spread(tumble) * t;
+        if (size > 0.05)
+            svg.placed(at, turn, {size, size}, [&] { piece(i); });
+    }
+}
+
+void sparkles(Svg& svg, double t, const Spray& spray, double radius, Color color)
+{
+    spray.draw(svg, t, [&](int i) { sparkle(svg, {}, radius * (0.85 + 0.15 * wave(3 * t + i * 0.4)), color); });
+}
+
+} // namespace bake::effects
