@@ -18,8 +18,9 @@ void explosion(Svg& svg, double t, double radius)
     shockwave(svg, phase(t, 0, 0.5), radius, 0xffb040);
     billow(svg, t, {radius * 0.86, radius * 0.8}, mix(Color(0xff9a26), Color(0x9a8ca4), cooled),
            mix(Color(0xe8382a), Color(0x5a4a68), cooled));
-    svg.placed({}, 40, {1, 1},
-               [&] { billow(svg, phase(t, 0, 0.7), {radius * 0.52, radius * 0.5}, 0xfff08a, 0xffa81e); });
+    svg.placed({}, 40, {1, 1}, [&] {
+        billow(svg, phase(t, 0, 0.7), {radius * 0.52, radius * 0.5}, 0xfff08a, 0xffa81e);
+    });
     flash(svg, phase(t, 0, 0.3), radius, 0xffe060);
     sparkles(svg, t, {.count = 12, .reach = {radius * 0.92, radius * 0.9}, .fall = 6}, radius * 0.12, 0xffc030);
 }
@@ -37,9 +38,8 @@ void fireball(Svg& svg, double t)
     glow(svg, {}, 68, 0xff8a26);
     for (const auto& [size, color] : {std::pair{1.0, Color(0xf0402a)}, {0.8, 0xff9a1f}, {0.56, 0xffe04a}})
         for (int i = 0; i < 7; ++i)
-            svg.placed({}, 360.0 * i / 7 + 130 * t + 90 * size, {size, size}, [&, paint = color] {
-                svg.fill(teardrop(31, 56 + 7 * wave(2 * t + i * 0.37), -22), paint);
-            });
+            svg.placed({}, 360.0 * i / 7 + 130 * t + 90 * size, {size, size},
+                       [&, paint = color] { svg.fill(teardrop(31, 56 + 7 * wave(2 * t + i * 0.37), -22), paint); });
     glow(svg, {}, 26, white);
     for (int i = 0; i < 5; ++i)
         sparkle(svg, polar(54, 72 * i - 160 * t), 7, 0xffd040);

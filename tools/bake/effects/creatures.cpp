@@ -68,8 +68,9 @@ void prism(Svg& svg, double height, Color color, double shine)
              white.faded(0.5));
     svg.fill(Shape::polygon({{half * 0.7, 0}, {half, shoulder}, tip, {facet, shoulder + facet}, {facet, 0}}),
              plum.faded(0.28));
-    svg.stroke(Shape::polyline({{-half, shoulder}, {-facet, shoulder + facet}, {facet, shoulder + facet}, {half, shoulder}}),
-               white.faded(0.6), 2);
+    svg.stroke(
+        Shape::polyline({{-half, shoulder}, {-facet, shoulder + facet}, {facet, shoulder + facet}, {half, shoulder}}),
+        white.faded(0.6), 2);
     svg.stroke(outline, color.shaded(0.7), 4);
     sparkle(svg, {-facet, shoulder}, height * 0.2 * shine);
 }
@@ -92,8 +93,8 @@ void fairyBody(Svg& svg, Color dress, Color hair)
     const Shape limbs("M-5 30L-7 52M5 30L12 42L7 50M-6 0L-20 12M6 0L24 -4");
     svg.stroke(limbs, plum, 9);
     svg.stroke(limbs, skin, 5);
-    svg.outlined(Shape("M-7 -6H7L8 8Q20 18 23 32L12 28L7 37L0 30L-8 37L-12 28L-23 32Q-20 18 -8 8Z"), rounded(svg, dress),
-                 2.5);
+    svg.outlined(Shape("M-7 -6H7L8 8Q20 18 23 32L12 28L7 37L0 30L-8 37L-12 28L-23 32Q-20 18 -8 8Z"),
+                 rounded(svg, dress), 2.5);
     svg.outlined(Shape::circle({0, -52}, 10), rounded(svg, hair), 2.5);
     svg.outlined(Shape::ellipse({0, -23}, 21, 19), skin, 2.5);
     svg.outlined(Shape("M-22 -16C-30 -54 30 -54 22 -16Q18 -30 6 -34Q-4 -26 -18 -28Z"), rounded(svg, hair), 2.5);
@@ -125,9 +126,8 @@ void crystalCluster(Svg& svg, double t, double height, Color color)
                    [&] { prism(svg, height * (1 - 0.27 * std::abs(i) + 0.03 * i), color, shine); });
     }
     for (const int i : {-2, 2, -1, 1, 0})
-        svg.placed(foot + Vec{i * height * 0.13, -height * 0.01 * std::abs(i)}, i * 50, {1, 1}, [&] {
-            svg.outlined(star(3, height * 0.1, height * 0.085), rounded(svg, 0x8a80a0), 4);
-        });
+        svg.placed(foot + Vec{i * height * 0.13, -height * 0.01 * std::abs(i)}, i * 50, {1, 1},
+                   [&] { svg.outlined(star(3, height * 0.1, height * 0.085), rounded(svg, 0x8a80a0), 4); });
 }
 
 void fairy(Svg& svg, double t, Color dress, Color hair)
@@ -147,8 +147,9 @@ void fairy(Svg& svg, double t, Color dress, Color hair)
 void peepingEyes(Svg& svg, double t, Color color, double blinkAt)
 {
     for (int i = 0; i < 13; ++i)
-        svg.placed(polar(1, 360.0 * i / 13) * 22 + Vec{24 * std::cos(2 * pi * i / 13), 0}, 360.0 * i / 13 + 90, {1, 1},
-                   [&] { svg.outlined(teardrop(15, 32, 5), rounded(svg, i % 2 ? 0x2f8a5c : 0x48a458), 2.5, 0x1c3c40); });
+        svg.placed(
+            polar(1, 360.0 * i / 13) * 22 + Vec{24 * std::cos(2 * pi * i / 13), 0}, 360.0 * i / 13 + 90, {1, 1},
+            [&] { svg.outlined(teardrop(15, 32, 5), rounded(svg, i % 2 ? 0x2f8a5c : 0x48a458), 2.5, 0x1c3c40); });
     svg.fill(Shape::ellipse({}, 54, 29), Color(0x1c1c38));
     const bool blinking = std::abs(t - blinkAt) < 0.06;
     const double glance = 4 * std::round(wave(t + blinkAt));
