@@ -7,14 +7,15 @@ namespace {
 
 void flyingStars(Svg& svg, double t, Vec reach, double radius)
 {
-    Spray{.count = 7, .reach = reach, .tumble = 260, .seed = 6}.draw(
-        svg, t, [&](int) { svg.outlined(star(5, radius, radius / 2), svg.vertical(0xfff6a0, 0xffb81e), 1.8); });
+    Spray{.count = 6, .reach = reach, .tumble = 260, .seed = 6}.draw(svg, t, [&](int) {
+        svg.outlined(star(5, radius, radius / 2), svg.vertical(0xfff6a0, 0xffb81e), 1.5, 0xc8701a);
+    });
 }
 
 /// Flames that cool to smoke.
 void explosion(Svg& svg, double t, double radius)
 {
-    const double cooled = phase(t, 0.35, 0.7);
+    const double cooled = phase(t, 0.42, 0.56);
     shockwave(svg, phase(t, 0, 0.5), radius, 0xffb040);
     billow(svg, t, {radius * 0.86, radius * 0.8}, mix(Color(0xff9a26), Color(0x9a8ca4), cooled),
            mix(Color(0xe8382a), Color(0x5a4a68), cooled));
@@ -29,8 +30,8 @@ void explosion(Svg& svg, double t, double radius)
 
 void superHit(Svg& svg, double t)
 {
-    explosion(svg, t, 68);
-    flyingStars(svg, t, {60, 56}, 13);
+    explosion(svg, t, 64);
+    flyingStars(svg, t, {56, 54}, 11);
 }
 
 void fireball(Svg& svg, double t)

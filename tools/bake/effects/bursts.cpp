@@ -56,7 +56,7 @@ void breakUp(Svg& svg, double t, Color color, Color dust, const std::function<vo
     flash(svg, phase(t, 0, 0.3), 58, dust);
     Spray{.count = 12, .reach = {76, 76}, .fall = 18, .tumble = 400, .seed = 4}.draw(
         svg, t, [&](int) { svg.outlined(star(3, 5.5, 4), color, 1.2); });
-    Spray{.count = 8, .reach = {62, 60}, .fall = 30, .tumble = 220}.draw(svg, t, piece);
+    Spray{.count = 8, .reach = {72, 68}, .fall = 26, .tumble = 220}.draw(svg, t, piece);
 }
 
 } // namespace
@@ -64,9 +64,9 @@ void breakUp(Svg& svg, double t, Color color, Color dust, const std::function<vo
 void crystalBurst(Svg& svg, double t)
 {
     fromPiece(svg, t, [&] {
-        shockwave(svg, phase(t, 0, 0.55), 66, 0xd98aff);
+        shockwave(svg, phase(t, 0, 0.55), 74, 0xd98aff);
         flash(svg, phase(t, 0, 0.36), 70, 0xd070ff);
-        Spray{.count = 9, .reach = {60, 64}, .fall = 14, .tumble = 140}.draw(
+        Spray{.count = 9, .reach = {70, 76}, .fall = 10, .tumble = 140}.draw(
             svg, t, [&](int i) { shard(svg, 21, i % 2 ? 0xd27cff : 0xa63ff0); });
         sparkles(svg, phase(t, 0.1, 1), {.count = 6, .reach = {54, 60}, .seed = 5}, 16, 0xf4c8ff);
     });
@@ -88,10 +88,10 @@ void fireBurst(Svg& svg, double t)
 void leafBurst(Svg& svg, double t)
 {
     fromPiece(svg, t, [&] {
-        shockwave(svg, phase(t, 0, 0.5), 64, 0x9cf05a);
+        shockwave(svg, phase(t, 0, 0.5), 72, 0x9cf05a);
         flash(svg, phase(t, 0, 0.32), 64, 0xb4ff6a);
         svg.placed({}, 80 * t, {1, 1}, [&] {
-            Spray{.count = 9, .reach = {62, 62}, .tumble = 200}.draw(
+            Spray{.count = 9, .reach = {70, 70}, .tumble = 200}.draw(
                 svg, t, [&](int i) { leaf(svg, i % 2 ? 0x7ed438 : 0x38a838); });
             sparkles(svg, t, {.count = 7, .reach = {62, 62}, .seed = 9}, 10, 0xeaff9a);
         });

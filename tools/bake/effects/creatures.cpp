@@ -16,7 +16,7 @@ Paint rounded(Svg& svg, Color color)
     return svg.radial({0.32, 0.25}, 0.9, {{0, color.lit(0.65)}, {0.45, color}, {1, color.shaded(0.4)}});
 }
 
-constexpr Color brass{0xf0b03a}, steel{0x9fb4d0};
+constexpr Color brass{0xf0b03a}, steel{0xa49cbc};
 
 void robotLimbs(Svg& svg, double t)
 {
@@ -34,7 +34,7 @@ void robotLimbs(Svg& svg, double t)
     });
     svg.outlined(Shape("M-36 22H36Q44 72 0 74Q-44 72 -36 22Z"), rounded(svg, brass), 4);
     svg.outlined(Shape::circle({0, 51}, 13), white, 3);
-    svg.outlined(Shape::circle({0, 51}, 7), Color(0xf0403a), 0, white);
+    svg.fill(Shape::circle({0, 51}, 7), Color(0xf0403a));
 }
 
 void robotHead(Svg& svg, double t)
@@ -48,13 +48,17 @@ void robotHead(Svg& svg, double t)
     });
     svg.outlined(Shape::circle({0, -86}, 8), rounded(svg, brass), 3.5);
     svg.outlined(Shape::rect(-56, -60, 112, 90, 32), rounded(svg, brass), 4.5);
-    svg.outlined(Shape::rect(-44, -42, 88, 58, 22), svg.vertical(0x242450, 0x3c4c88), 3.5);
     mirrored(svg, [&] {
-        glow(svg, {20, -18}, 20, 0x4ae0ff);
-        svg.fill(Shape::ellipse({20, -18}, 9, 12), Color(0xd8fcff));
-        svg.outlined(Shape::circle({20, -51}, 2.6), brass.lit(0.6), 1.4);
+        svg.outlined(Shape::circle({23, -22}, 18), Color(0xeef0fa), 3.5);
+        svg.outlined(Shape::circle({42, 10}, 3), brass.lit(0.6), 1.6);
     });
-    svg.stroke(Shape("M-11 2Q0 11 11 2"), Color(0x9ff4ff), 4);
+    for (const double x : {-23, 23}) {
+        svg.outlined(Shape::circle({x + 3 * wave(t), -22}, 11), rounded(svg, 0x2a9cf4), 1.6);
+        svg.fill(Shape::circle({x + 3 * wave(t) - 4, -26}, 3.6), white);
+    }
+    svg.outlined(Shape::circle({0, -49}, 4), brass.lit(0.6), 1.8);
+    svg.fill(Shape("M-19 2H19C17 26 -17 26 -19 2Z"), plum);
+    svg.fill(Shape::ellipse({0, 14}, 9, 4), Color(0x7ae8ff));
 }
 
 void prism(Svg& svg, double height, Color color, double shine)
@@ -148,7 +152,7 @@ void peepingEyes(Svg& svg, double t, Color color, double blinkAt)
 {
     for (int i = 0; i < 13; ++i)
         svg.placed(
-            polar(1, 360.0 * i / 13) * 22 + Vec{24 * std::cos(2 * pi * i / 13), 0}, 360.0 * i / 13 + 90, {1, 1},
+            polar(22, 360.0 * i / 13) + Vec{24 * std::cos(2 * pi * i / 13), 0}, 360.0 * i / 13 + 90, {1, 1},
             [&] { svg.outlined(teardrop(15, 32, 5), rounded(svg, i % 2 ? 0x2f8a5c : 0x48a458), 2.5, 0x1c3c40); });
     svg.fill(Shape::ellipse({}, 54, 29), Color(0x1c1c38));
     const bool blinking = std::abs(t - blinkAt) < 0.06;

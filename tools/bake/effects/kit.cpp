@@ -1,8 +1,34 @@
 #include "bake/effects/kit.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace bake::effects {
+namespace {
+
+struct Puff {
+    Vec at;
+    double radius;
+};
+
+/// Each tone is laid over all puffs before the next, so that they merge into one body.
+void cloud(Svg& svg, const std::vector<Puff>& puffs, Color light, Color dark)
+{
+    const auto layer = [&](Color color, double size, double border) {
+        Shape all;
+        for (const auto& [at, radius] : puffs)
+            if (radius > 1)
+                all += Shape::circle(at - Vec{0.55, 0.8} * (radius * (1 - size)), radius * size + border);
+        svg.fill(all, color);
+    };
+    layer(dark.shaded(0.3), 1, 1.5);
+    layer(dark, 1, 0);
+    layer(light, 0.8, 0);
+    layer(light.lit(0.4), 0.45, 0);
+}
+
+} // namespace
 
 double phase(double t, double from, double to)
 {
@@ -60,48 +86,44 @@ void shockwave(Svg& svg, double t, double radius, Color color)
 {
     if (t <= 0 || t >= 1)
         return;
-    const Shape ring = Shape::circle({}, radius * (0.35 + 0.63 * easeOut(t)));
-    const double width = radius * 0.24 * (1 - t);
-    svg.stroke(ring, color.faded(0.8), width);
-    svg.stroke(ring, white.faded(0.9), width * 0.4);
+    const double strength = 1 - t * t;
+    svg.fill(Shape::circle({}, radius * (0.35 + 0.65 * easeOut(t))), svg.radial({0.5, 0.5}, 0.5,
+                                                                                {{0.45 + 0.35 * t, color.faded(0)},
+                                                                                 {0.86, color.faded(0.7 * strength)},
+                                                                                 {0.93, color.lit(0.8).faded(strength)},
+                                                                                 {1, color.faded(0)}}));
 }
 
 void flash(Svg& svg, double t, double radius, Color color)
 {
     if (t >= 1)
         return;
-    const double size = radius * (0.55 + 0.45 * easeOut(t)), strength = 1 - t * t * t;
+    const double size = radius * (0.55 + 0.45 * easeOut(t)), strength = 1 - t * t;
     glow(svg, {}, size, color.faded(strength));
-    svg.fill(star(8, size, size * 0.5 * (1 - t * 0.6), -80),
-             svg.radial({0.5, 0.5}, 0.5, {{0.35, white.faded(strength)}, {1, color.faded(strength)}}));
-}
-
-void cloud(Svg& svg, const std::vector<Puff>& puffs, Color light, Color dark)
-{
-    for (const auto& [at, radius] : puffs)
-        if (radius > 1)
-            svg.fill(Shape::circle(at, radius + 2), dark.shaded(0.4));
-    for (const auto& [at, radius] : puffs)
-        if (radius > 1)
-            svg.fill(Shape::circle(at, radius),
-                     svg.radial({0.38, 0.3}, 0.75, {{0, light.lit(0.4)}, {0.55, light}, {1, dark}}));
+    svg.fill(star(8, size, size * 0.5 * (1 - t), -80), svg.radial({0.5, 0.5}, 0.5, {{0.35, white}, {1, color}}));
 }
 
 void billow(Svg& svg, double t, Vec reach, Color light, Color dark)
 {
-    constexpr int rim = 11, heart = 4;
+    constexpr int rim = 9, heart = 4;
+    if (t >= 1)
+        return;
     Random random(7);
     const double unit = std::min(reach.x, reach.y), spread = 0.3 + 0.7 * easeOut(t);
     std::vector<Puff> puffs;
     for (int i = 0; i < rim + heart; ++i) {
         const bool inner = i >= rim;
         const double degrees = 360.0 * i / (inner ? heart : rim) + random.spread(12);
-        const Vec way = polar(spread * (inner ? 0.27 : random.between(0.6, 0.78)), degrees);
-        const double left = 1 - phase(t, 0.3, inner ? random.between(0.6, 0.8) : random.between(0.88, 1));
-        const double radius = unit * random.between(0.26, 0.36) * (inner ? 1.25 : 1);
-        puffs.push_back({{way.x * reach.x, way.y * reach.y}, radius * left * (0.6 + 0.4 * phase(t, 0, 0.25))});
+        const Vec way = polar(spread * (inner ? 0.24 : random.between(0.56, 0.76)), degrees);
+        const double left = 1 - phase(t, 0.4, inner ? random.between(0.7, 0.9) : random.between(1, 1.5));
+        const double radius = unit * random.between(0.24, 0.34) * (inner ? 1.25 : 1);
+        const double size = radius * left * (0.65 + 0.35 * phase(t, 0, 0.25));
+        const Vec at{way.x * reach.x, way.y * reach.y};
+        puffs.push_back({at, size});
+        for (const double side : {-75, 60})
+            puffs.push_back({at + polar(size * 0.8, degrees + side + 50 * t), size * random.between(0.5, 0.7)});
     }
-    cloud(svg, puffs, light, dark);
+    svg.group(fmt::format(R"(opacity="{:.2f}")", 1 - phase(t, 0.55, 1)), [&] { cloud(svg, puffs, light, dark); });
 }
 
 void Spray::draw(Svg& svg, double t, const std::function<void(int)>& piece) const

@@ -26,13 +26,6 @@ void shockwave(Svg& svg, double t, double radius, Color color);
 /// A spiked flash that swells to `radius` and fades.
 void flash(Svg& svg, double t, double radius, Color color);
 
-struct Puff {
-    Vec at;
-    double radius;
-};
-
-/// Puffs merged into one outlined cloud.
-void cloud(Svg& svg, const std::vector<Puff>& puffs, Color light, Color dark);
 /// A cloud that swells to `reach`, breaks up and is gone.
 void billow(Svg& svg, double t, Vec reach, Color light, Color dark);
 
