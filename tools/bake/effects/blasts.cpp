@@ -17,8 +17,8 @@ void explosion(Svg& svg, double t, double radius)
 {
     const double cooled = phase(t, 0.42, 0.56);
     shockwave(svg, phase(t, 0, 0.5), radius, 0xffb040);
-    billow(svg, t, {radius * 0.86, radius * 0.8}, mix(Color(0xff9a26), Color(0x9a8ca4), cooled),
-           mix(Color(0xe8382a), Color(0x5a4a68), cooled));
+    billow(svg, t, {radius * 0.86, radius * 0.8}, mix(Color(0xff9a26), Color(0xc4b8cc), cooled),
+           mix(Color(0xe8382a), Color(0x84749a), cooled));
     svg.placed({}, 40, {1, 1}, [&] {
         billow(svg, phase(t, 0, 0.7), {radius * 0.52, radius * 0.5}, 0xfff08a, 0xffa81e);
     });
@@ -37,10 +37,17 @@ void superHit(Svg& svg, double t)
 void fireball(Svg& svg, double t)
 {
     glow(svg, {}, 68, 0xff8a26);
-    for (const auto& [size, color] : {std::pair{1.0, Color(0xf0402a)}, {0.8, 0xff9a1f}, {0.56, 0xffe04a}})
-        for (int i = 0; i < 7; ++i)
-            svg.placed({}, 360.0 * i / 7 + 130 * t + 90 * size, {size, size},
-                       [&, paint = color] { svg.fill(teardrop(31, 56 + 7 * wave(2 * t + i * 0.37), -22), paint); });
+    const auto whirl = [&](double size, Color color) {
+        svg.fill(Shape::circle({}, 38 * size), color);
+        for (int i = 0; i < 7; ++i) {
+            const double degrees = 360.0 * i / 7 + 130 * t + 90 * size;
+            svg.placed(polar(29 * size, degrees), degrees + 40, {size, size},
+                       [&] { svg.fill(teardrop(15, 36 + 7 * wave(2 * t + i * 0.37), 8), color); });
+        }
+    };
+    whirl(1, 0xf0402a);
+    whirl(0.8, 0xff9a1f);
+    whirl(0.56, 0xffe04a);
     glow(svg, {}, 26, white);
     for (int i = 0; i < 5; ++i)
         sparkle(svg, polar(54, 72 * i - 160 * t), 7, 0xffd040);

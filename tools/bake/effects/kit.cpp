@@ -22,8 +22,7 @@ void cloud(Svg& svg, const std::vector<Puff>& puffs, Color light, Color dark)
                 all += Shape::circle(at - Vec{0.55, 0.8} * (radius * (1 - size)), radius * size + border);
         svg.fill(all, color);
     };
-    layer(dark.shaded(0.3), 1, 1.5);
-    layer(dark, 1, 0);
+    layer(dark, 1, 1.5);
     layer(light, 0.8, 0);
     layer(light.lit(0.4), 0.45, 0);
 }
