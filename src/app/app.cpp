@@ -1,0 +1,51 @@
+#include "app/app.h"
+
+namespace app {
+
+using namespace shell;
+
+App::App(Stage& stage, Platform platform, Settings settings)
+    : shell(stage, std::move(platform), std::move(settings)), game_art(shell)
+{
+    defineScenes();
+    shell.mainGroup.onLifecycle([this](Lifecycle event) { shell.onSystem(event); });
+    startApp();
+}
+
+void App::defineScenes()
+{
+    shell.director.define(SceneName::screenMenu, [this] { return std::make_unique<Scene>(shell.stage); });
+    shell.director.define(SceneName::screenMap, [this] { return std::make_unique<Scene>(shell.stage); });
+    shell.director.define(SceneName::screenGame, [this] { return buildLevel(); });
+}
+
+/// A level that cannot be built leads back to the map.
+std::unique_ptr<Scene> App::buildLevel()
+{
+    try {
+        return std::make_unique<Scene>(shell.stage);
+    } catch (const std::runtime_error& error) {
+        game_art.releaseArt();
+        shell.refundLevel(error.what());
+        shell.vorlaSoundsIns.music_play("map_music");
+        return std::make_unique<Scene>(shell.stage);
+    }
+}
+
+void App::startApp()
+{
+    shell.sound_play("brindel");
+    shell.loadData();
+    shell.adverts.init();
+
+    PlayerProfile& profile = shell.login_obj;
+    if (!profile.start_gold) {
+        profile.start_gold = true;
+        shell.add_gold(shell.getCount("start_gold"));
+    }
+    if (profile.elix_max == 0)
+        profile.elix = profile.elix_max = std::max({shell.getCount("elixir_max_start"), shell.levelCost(), 1});
+    shell.data_obj.loader = shell.documents.initLoaderData();
+}
+
+} // namespace app

@@ -1,0 +1,59 @@
+/// The art registry: the dragon kinds with their acts, the effect animations by key, and the houses' part sheets.
+#pragma once
+
+#include "art/sheets.h"
+
+namespace art {
+
+using ArtSequence = Sequence;
+
+struct DragonSet {
+    DragonKind id;
+    int hp;
+    /// The radius within which a touch hits it, before scaling.
+    double col_r;
+    /// Flying speed.
+    double s;
+    /// Where the sprite stands in the dragon's group.
+    double dx, dy;
+    Millis reload;
+    std::string painAct;
+    /// Empty until the kind is first loaded.
+    std::vector<ArtSequence> sequences;
+    /// Only between `loadData` and `releaseArt`.
+    std::shared_ptr<const ImageSheet> image;
+};
+
+struct ArtLink {
+    std::shared_ptr<const ImageSheet> image;
+    /// Every sequence of the sheet, in one list that all its links share.
+    std::shared_ptr<std::vector<ArtSequence>> sequences;
+    std::string id;
+};
+
+/// A missing or damaged description or picture is a `FileError` that names the file.
+class ArtRegistry {
+public:
+    /// Loads the effect sheets.
+    explicit ArtRegistry(Shell& shell);
+
+    std::map<DragonKind, DragonSet> sets;
+    std::map<std::string, ArtLink> links;
+
+    void loadData(DragonKind kind);
+    /// Drops the dragons' pictures; their sequences stay.
+    void releaseArt();
+
+    /// A sprite that plays the effect, added to the group. Throws `FileError` for a key that no sheet holds.
+    Sprite& addGfx(Group& group, Vec position, const std::string& key) const;
+    /// Frame i is part i of the house.
+    std::shared_ptr<const ImageSheet> houseParts(HouseId house);
+
+private:
+    void loadEffects(const std::string& name, int loopFlag);
+
+    Shell& shell_;
+    SheetLibrary sheets_;
+};
+
+} // namespace art

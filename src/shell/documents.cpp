@@ -1,0 +1,83 @@
+#include "shell/documents.h"
+
+#include "shell/json.h"
+
+#include <fmt/core.h>
+
+namespace shell {
+namespace {
+
+constexpr const char* loaderFile = "loader_data";
+
+std::string encode(const LoaderData& loader)
+{
+    Json packs = Json::object();
+    for (const std::string& pack : loader.filesLoaded)
+        packs[pack] = true;
+    return jsonText({{"filesLoaded", packs}});
+}
+
+LoaderData decode(const std::string& text)
+{
+    LoaderData loader;
+    Json saved = parseJson(text);
+    if (saved.is_object() && saved["filesLoaded"].is_object())
+        for (const auto& [pack, loaded] : saved["filesLoaded"].items())
+            if (loaded == true)
+                loader.filesLoaded.insert(pack);
+    return loader;
+}
+
+} // namespace
+
+std::string Documents::readFromFile(const std::string& name) const
+{
+    try {
+        return files_.read(stage::document(name));
+    } catch (const stage::FileError& error) {
+        console_.print(fmt::format("Reason open failed: {}", error.what()));
+        return "";
+    }
+}
+
+bool Documents::writeToFile(std::string_view text, const std::string& name)
+{
+    const bool written = files_.write(name, text);
+    console_.print(fmt::format("Saving({}): {}", name, written ? "ok!" : "fail!"));
+    return written;
+}
+
+bool Documents::setAside(const std::string& name)
+{
+    std::string kept = name + ".damaged";
+    for (int number = 2; isFile(kept); ++number)
+        kept = fmt::format("{}.damaged{}", name, number);
+    const bool moved = files_.rename(name, kept);
+    console_.print(fmt::format("{} cannot be read; it {}", name, moved ? "is kept as " + kept : "is left untouched"));
+    return moved;
+}
+
+LoaderData Documents::initLoaderData()
+{
+    constexpr int attempts = 5;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (isFile(loaderFile)) {
+            const LoaderData loader = decode(readFromFile(loaderFile));
+            console_.print("Loader data file successfully inited!");
+            return loader;
+        }
+        writeToFile(encode({}), loaderFile);
+        console_.print("Loader data file isn't exist! Trying to create new one ...");
+        console_.print(fmt::format("Trying {} time", attempt));
+    }
+    console_.print("Error reading loader data!");
+    return {};
+}
+
+void Documents::saveLoaderData(const LoaderData& loader)
+{
+    if (writeToFile(encode(loader), loaderFile))
+        console_.print("Loader data saved");
+}
+
+} // namespace shell

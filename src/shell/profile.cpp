@@ -1,0 +1,177 @@
+#include "shell/profile.h"
+
+#include "shell/json.h"
+
+#include <fmt/core.h>
+
+namespace shell {
+namespace {
+
+constexpr std::int64_t largestCount = 1'000'000'000;
+constexpr std::int64_t latestTime = 1'000'000'000'000;
+constexpr int loadedTankSize = 10;
+
+std::string priceKey(std::size_t index)
+{
+    return fmt::format("product{}_price", index + 1);
+}
+
+const Json& member(const Json& object, const std::string& key)
+{
+    static const Json absent;
+    return object.contains(key) ? object[key] : absent;
+}
+
+std::optional<std::int64_t> whole(const Json& value, std::int64_t low = 0, std::int64_t high = largestCount)
+{
+    if (!value.is_number())
+        return std::nullopt;
+    const double number = value;
+    if (number != std::floor(number) || number < low || number > high)
+        return std::nullopt;
+    return number;
+}
+
+bool flag(const Json& value)
+{
+    return whole(value, 0, 1) == 1;
+}
+
+/// The members that the save file has always had and that nothing reads.
+Json unusedMembers(const std::array<int, locations.size()>& levels)
+{
+    Json members{{"products_pricing", 0}, {"bottles", Json::array()}, {"bot_val", 1}};
+    for (std::size_t i = 0; i < locations.size(); ++i)
+        members["locations"].push_back({{"id", nameOf(locations[i])}, {"lvls", levels[i]}});
+    return members;
+}
+
+void fillUnusedMembers(Json& saved)
+{
+    const Json defaults = unusedMembers({8, 8, 5, 7});
+    for (const auto& [key, value] : defaults.items())
+        if (value.is_array() ? !saved[key].is_array() : !saved[key].is_number())
+            saved[key] = value;
+    if (!saved.contains(priceKey(0)))
+        saved["new_product"] = "no internet";
+}
+
+Json freshMembers()
+{
+    Json members = unusedMembers({20, 20, 20, 20});
+    members["new_product"] = "no internet";
+    return members;
+}
+
+HouseId decodeHouse(const Json& saved)
+{
+    const Json& name = member(saved, "loc");
+    const auto location = name.is_string() ? named(locations, name.get<std::string>()) : std::nullopt;
+    return {location.value_or(Location::village),
+            static_cast<int>(whole(member(saved, "lvl"), 1, housesPerLocation).value_or(1))};
+}
+
+ItemCounters decodeCounters(const Json& saved)
+{
+    ItemCounters counters;
+    if (saved.is_object())
+        for (const auto& [key, value] : saved.items())
+            if (const auto count = whole(value, key.ends_with("_star_lock") ? openedForGold : 0))
+                counters[key] = *count;
+    return counters;
+}
+
+bool spend(int& purse, int cost)
+{
+    if (cost > purse)
+        return false;
+    purse -= std::max(cost, 0);
+    return true;
+}
+
+} // namespace
+
+std::string PlayerProfile::elixirText() const
+{
+    return fmt::format("{}/{}", elix, elix_max);
+}
+
+bool PlayerProfile::spendGold(int cost)
+{
+    return spend(gold, cost);
+}
+
+bool PlayerProfile::spendElixir(int cost)
+{
+    return spend(elix, cost);
+}
+
+void PlayerProfile::addElixir(int amount)
+{
+    elix = std::max(elix, std::min(elix + amount, elix_max));
+}
+
+std::string encodeProfile(const PlayerProfile& profile)
+{
+    Json saved = profile.stored.empty() ? freshMembers() : parseJson(profile.stored);
+    const auto putIf = [&](bool present, const char* key, const Json& value) {
+        present ? void(saved[key] = value) : void(saved.erase(key));
+    };
+    const auto record = [&](const char* key) -> Json& {
+        return saved[key].is_object() ? saved[key] : saved[key] = Json::object();
+    };
+
+    saved["elix"] = profile.elix;
+    putIf(profile.elix_max > 0, "elix_max", profile.elix_max);
+    putIf(profile.elix_sec.has_value(), "elix_sec", profile.elix_sec.value_or(0));
+    putIf(profile.last_time.has_value(), "last_time", profile.last_time.value_or(0));
+    putIf(profile.elix_paused, "elix_paused", true);
+    putIf(!profile.items.empty(), "items", profile.items);
+    saved["gold"] = profile.gold;
+    saved["start_gold"] = int{profile.start_gold};
+    saved["no_ads"] = int{profile.no_ads};
+    saved["feedbacked"] = int{profile.feedbacked};
+    record("cur_loc").update({{"loc", nameOf(profile.cur_loc.loc)}, {"lvl", profile.cur_loc.lvl}});
+    saved["start_consumes"] = Json::array();
+    for (const Booster booster : boosters) {
+        record("consumes")[nameOf(booster)] = profile.consumes[booster];
+        saved["start_consumes"].push_back(int{profile.start_consumes[booster]});
+    }
+    for (std::size_t i = 0; i < profile.productPrices.size(); ++i)
+        saved[priceKey(i)] = profile.productPrices[i];
+    return jsonText(saved);
+}
+
+std::optional<PlayerProfile> decodeProfile(const std::string& text)
+{
+    Json saved = parseJson(text);
+    if (!saved.is_object())
+        return std::nullopt;
+    fillUnusedMembers(saved);
+
+    PlayerProfile profile;
+    profile.elix = whole(member(saved, "elix")).value_or(0);
+    profile.elix_max = whole(member(saved, "elix_max"), 1).value_or(loadedTankSize);
+    profile.elix_sec = whole(member(saved, "elix_sec"));
+    profile.last_time = whole(member(saved, "last_time"), 0, latestTime);
+    profile.elix_paused = member(saved, "elix_paused") == true;
+    profile.gold = whole(member(saved, "gold")).value_or(0);
+    profile.start_gold = flag(member(saved, "start_gold"));
+    profile.no_ads = flag(member(saved, "no_ads"));
+    profile.feedbacked = flag(member(saved, "feedbacked"));
+    profile.cur_loc = decodeHouse(member(saved, "cur_loc"));
+    profile.items = decodeCounters(member(saved, "items"));
+    const Json& gifts = member(saved, "start_consumes");
+    for (const Booster booster : boosters) {
+        const auto index = static_cast<std::size_t>(booster);
+        profile.consumes[booster] = whole(member(member(saved, "consumes"), nameOf(booster))).value_or(0);
+        profile.start_consumes[booster] = gifts.is_array() && index < gifts.size() && flag(gifts[index]);
+    }
+    for (std::size_t i = 0; i < profile.productPrices.size(); ++i)
+        if (const Json& price = member(saved, priceKey(i)); price.is_string())
+            profile.productPrices[i] = price;
+    profile.stored = jsonText(saved);
+    return profile;
+}
+
+} // namespace shell

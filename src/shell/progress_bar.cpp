@@ -1,0 +1,34 @@
+#include "shell/progress_bar.h"
+
+namespace shell {
+
+using namespace stage;
+
+constexpr double rimWidth = 17;
+
+ProgressBar::ProgressBar(Stage& stage, double scl) : Placeable(stage)
+{
+    const Image& frame = add<Image>("image/interface/win/colb.png");
+    Text& title = add<Text>("Loading...", 16 * scl, Font::system).gradient(white(), rgb(100, 252, 25)).outlined();
+    title.at(0, -frame.height() / 2 - 45).blink(2s);
+
+    startX_ = -frame.width() / 2 + rimWidth;
+    bar_ = &add<Image>("image/interface/win/progress.png").anchored(0, 0.5).at(startX_, 0);
+    fullWidth_ = bar_->size.x;
+    bar_->size.x = 0;
+    bar_->toBack();
+
+    // Black letters would vanish on the dark backing.
+    label = &add<Text>("", 35, Font::system).outlined().at(0, frame.height() / 2 + 40);
+    const Box content = *bounds();
+    back = &add<Rect>(content.width() + 20, content.height() + 8, black(0.7)).rounded(30).at(content.centre());
+    back->toBack();
+}
+
+void ProgressBar::increase(double fraction)
+{
+    // Reports come faster than the bar moves, and a tween that is begun anew for each would never get going.
+    bar_->tween(200ms, Ease::inOutBack).to(bar_->size.x, fullWidth_ * fraction).xTo(startX_ - rimWidth * fraction);
+}
+
+} // namespace shell

@@ -1,0 +1,24 @@
+/// The bar on which a download of art packs is shown.
+#pragma once
+
+#include "stage/stage.h"
+
+namespace shell {
+
+class ProgressBar : public stage::Placeable<ProgressBar, stage::Group> {
+public:
+    ProgressBar(stage::Stage& stage, double scl);
+
+    stage::Rect* back;
+    /// The line under the bar.
+    stage::Text* label;
+
+    /// Sets the fraction; it does not add to it.
+    void increase(double fraction);
+
+private:
+    stage::Image* bar_;
+    double fullWidth_, startX_;
+};
+
+} // namespace shell

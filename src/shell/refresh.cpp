@@ -1,0 +1,69 @@
+#include "shell/refresh.h"
+
+#include "shell/json.h"
+#include "shell/shell.h"
+
+#include <fmt/core.h>
+
+namespace shell {
+namespace {
+
+struct RemoteTable {
+    const char* name;
+    const char* offlineCopy;
+    std::optional<std::string> (*faultIn)(std::string_view);
+    void (ParamTable::*load)(std::string_view);
+};
+
+constexpr RemoteTable remoteTables[] = {
+    {"prms", "prms", faultInPrms, &ParamTable::load_prms_str},
+    {"houses", "housez", faultInHouses, &ParamTable::load_houses_str},
+};
+
+std::optional<std::string> faultIn(const HttpReply& reply, const RemoteTable& table)
+{
+    if (!reply.error.empty())
+        return reply.error;
+    if (reply.status / 100 != 2)
+        return fmt::format("status {}", reply.status);
+    return table.faultIn(reply.body);
+}
+
+void loadOfflineCopy(Shell& shell, const RemoteTable& table)
+{
+    const Json copy = parseJson(shell.documents.readIfThere(table.offlineCopy));
+    shell.print(fmt::format("--loading offline {} instead!", table.name));
+    if (const auto* text = copy.get_ptr<const std::string*>(); text && !table.faultIn(*text))
+        (shell.data_obj.*table.load)(*text);
+}
+
+void receive(Shell& shell, const RemoteTable& table, const HttpReply& reply)
+{
+    if (const auto fault = faultIn(reply, table)) {
+        shell.print(fmt::format("__error: {}.tsv: {}", table.name, *fault));
+        loadOfflineCopy(shell, table);
+        return;
+    }
+    if (shell.options_cheats) {
+        const std::string line = fmt::format("loaded:{}.tsv", table.name);
+        shell.show_msg(line);
+        shell.print(line);
+    }
+    (shell.data_obj.*table.load)(reply.body);
+    shell.documents.writeToFile(jsonText(reply.body), table.offlineCopy);
+}
+
+} // namespace
+
+void LoadGameData(Shell& shell)
+{
+    for (const RemoteTable& table : remoteTables) {
+        // The random query gets past caches on the way.
+        const int query = shell.random().between(0, 99'999'999);
+        shell.platform.http.get(
+            fmt::format("{}{}.tsv?{}", shell.settings.data_url, table.name, query),
+            shell.mainGroup.guarded([&shell, &table](const HttpReply& reply) { receive(shell, table, reply); }));
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,118 @@
+#include "shell/settings.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace shell {
+namespace {
+
+using Json = nlohmann::json;
+
+/// From "host:port", or from "host" when there is a usual port.
+std::optional<Endpoint> splitEndpoint(std::string_view text, int port = 0)
+{
+    if (const auto colon = text.rfind(':'); colon != text.npos && !text.ends_with(']')) {
+        const char* end = text.data() + text.size();
+        port = 0;
+        if (std::from_chars(text.data() + colon + 1, end, port).ptr != end)
+            return std::nullopt;
+        text = text.substr(0, colon);
+    }
+    if (text.starts_with('[') && text.ends_with(']'))
+        text = text.substr(1, text.size() - 2);
+    if (text.empty() || port < 1 || port > 65535)
+        return std::nullopt;
+    return Endpoint{std::string(text), port};
+}
+
+std::runtime_error mustBe(std::string_view key, std::string_view what)
+{
+    return std::runtime_error(fmt::format("the setting \"{}\" must be {}", key, what));
+}
+
+/// Takes each key out as it is read, so that what is left is unknown.
+class Reader {
+public:
+    explicit Reader(Json object) : object_(std::move(object)) {}
+
+    template <class T>
+    bool take(const char* key, T& value)
+    {
+        const auto found = object_.find(key);
+        if (found == object_.end())
+            return false;
+        if (found->type() != Json(value).type())
+            throw mustBe(key, std::is_same_v<T, bool> ? "true or false" : "a text");
+        found->get_to(value);
+        object_.erase(found);
+        return true;
+    }
+
+    void takeFolderUrl(const char* key, std::string& url)
+    {
+        if (!take(key, url))
+            return;
+        if (!endpointOf(url) && !url.starts_with("file://"))
+            throw mustBe(key, "an http, https or file address");
+        if (!url.ends_with('/'))
+            url += '/';
+    }
+
+    void refuseTheRest() const
+    {
+        if (!object_.empty())
+            throw std::runtime_error(fmt::format("there is no setting \"{}\"", object_.begin().key()));
+    }
+
+private:
+    Json object_;
+};
+
+} // namespace
+
+Settings parseSettings(const std::string& json)
+{
+    Json object = Json::parse(json, nullptr, false);
+    if (!object.is_object())
+        throw std::runtime_error("the settings must be one JSON object");
+    Reader reader(std::move(object));
+    Settings settings;
+
+    reader.take("options_cheats", settings.options_cheats);
+    reader.take("options_debug", settings.options_debug);
+    reader.take("options_adrally", settings.options_adrally);
+    reader.take("options_vungle", settings.options_vungle);
+    reader.take("options_admob", settings.options_admob);
+    reader.take("options_alternative", settings.options_alternative);
+    reader.take("iaps_id", settings.iaps_id);
+    reader.take("review_url", settings.review_url);
+    reader.take("adrally_app_key", settings.adrally_app_key);
+    reader.take("adZone", settings.adZone);
+    reader.take("bannerAppID", settings.bannerAppID);
+    reader.take("vungle_app_id", settings.vungle_app_id);
+    reader.take("tracking_id", settings.tracking_id);
+    reader.takeFolderUrl("data_url", settings.data_url);
+    reader.takeFolderUrl("content_url", settings.content_url);
+
+    std::string& save = settings.options_save_fname;
+    if (reader.take("options_save_fname", save) && (save.empty() || save[0] == '.' || save.find('/') != save.npos))
+        throw mustBe("options_save_fname", "a plain file name");
+    if (std::string probe; reader.take("probe", probe) && !(settings.probe = splitEndpoint(probe)))
+        throw mustBe("probe", "like \"example.org:80\"");
+    reader.refuseTheRest();
+    return settings;
+}
+
+std::optional<Endpoint> endpointOf(std::string_view url)
+{
+    const bool secure = url.starts_with("https://");
+    if (!secure && !url.starts_with("http://"))
+        return std::nullopt;
+    std::string_view server = url.substr(url.find("//") + 2);
+    server = server.substr(0, server.find_first_of("/?#"));
+    return splitEndpoint(server.substr(server.find('@') + 1), secure ? 443 : 80);
+}
+
+} // namespace shell
