@@ -175,7 +175,7 @@ void archway(Canvas& canvas, const Args& args)
         canvas.fill(hole.outline, {{}, {0, hole.height}, {{0, inside.lit(0.14)}, {1, inside.shaded(0.4)}}});
         if (args.has("glow"))
             for (const double reach : {1.1, 0.8, 0.5})
-                glow(canvas, {0, hole.height * 0.15}, hole.height * reach, args.color("glow", "lamp"));
+                glow(canvas, {0, hole.height * 0.15}, hole.height * reach, args.color("glow", "#ffab45"));
         if (args.has("grate"))
             for (double at = 0; at < hole.width + hole.height; at += 30) {
                 rod(canvas, {{-hole.width, at + 24}, {hole.width, at + 24}}, 5, args.color("grate", "iron"));

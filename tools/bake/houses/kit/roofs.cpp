@@ -111,7 +111,10 @@ void gable(Canvas& canvas, const Args& args)
         return;
     const Vec outward = slope[0] - slope[3];
     const Vec eave = slope[0] + outward * (args.number("over", 34) / outward.length());
-    const Outline under = leaning(symmetric(joined({eave}, slope)), lean, height);
+    Outline side = joined({eave}, slope);
+    // Points close to the peak would make the trim's inner edge cross itself.
+    std::erase_if(side, [](Vec point) { return point.x > 0.01 && point.x < 14; });
+    const Outline under = leaning(symmetric(side), lean, height);
     const Outline verge = joined(offset(under, thick), reversed(under));
     canvas.shadow(verge, args.number("depth", 22));
     surface(canvas, verge, args.finish("roof", "shingles"));

@@ -11,6 +11,7 @@ namespace bake::houses {
 /// A colour or a gradient.
 struct Ink {
     Ink(Color color) : stops{{0, color}} {}
+    Ink(int rgb) : Ink(Color(rgb)) {}
     Ink(Vec from, Vec to, std::vector<Stop> stops) : from(from), to(to), stops(std::move(stops)) {}
     static Ink radial(Vec centre, double radius, std::vector<Stop> stops);
 

@@ -46,7 +46,71 @@ Cutout cutOut(const Painting& painting, int part)
     return {box, cut.cropped(box)};
 }
 
+/// Whether a square of three by three pixels of the same part covers the pixel.
+bool isSturdy(const Painting& painting, int x, int y)
+{
+    bool sturdy = false;
+    around(x, y, 1, [&](int centreX, int centreY, double) {
+        bool whole = !sturdy;
+        if (whole)
+            around(centreX, centreY, 1,
+                   [&](int u, int v, double) { whole = whole && painting.owner(u, v) == painting.owner(x, y); });
+        sturdy = sturdy || whole;
+    });
+    return sturdy;
+}
+
+void sweepHairlines(Painting& painting)
+{
+    auto swept = painting.owners;
+    alongBorders([&](int x, int y) { return painting.owner(x, y); },
+                 [&](int x, int y) {
+                     const int own = painting.owner(x, y);
+                     if (own == 0 || isSturdy(painting, x, y))
+                         return;
+                     around(x, y, 2, [&](int u, int v, double) {
+                         if (const int other = painting.owner(u, v); other != 0 && other != own)
+                             swept[y * Canvas::width + x] = other;
+                     });
+                 });
+    painting.owners = std::move(swept);
+}
+
+void sweepCrumbs(std::vector<std::uint8_t>& owners)
+{
+    constexpr std::size_t largestCrumb = 500;
+    std::vector<bool> seen(owners.size());
+    for (int start = 0; start < std::ssize(owners); ++start) {
+        if (seen[start] || owners[start] == 0)
+            continue;
+        seen[start] = true;
+        std::vector<int> island{start};
+        int neighbour = 0;
+        for (std::size_t i = 0; i < island.size(); ++i)
+            for (const int step : {-1, 1, -Canvas::width, Canvas::width}) {
+                const int next = island[i] + step;
+                if (next < 0 || next >= std::ssize(owners) || owners[next] == 0)
+                    continue;
+                if (owners[next] != owners[start]) {
+                    neighbour = std::max<int>(neighbour, owners[next]);
+                } else if (!seen[next]) {
+                    seen[next] = true;
+                    island.push_back(next);
+                }
+            }
+        if (island.size() <= largestCrumb && neighbour != 0)
+            for (const int pixel : island)
+                owners[pixel] = neighbour;
+    }
+}
+
 } // namespace
+
+void sweepUp(Painting& painting)
+{
+    sweepHairlines(painting);
+    sweepCrumbs(painting.owners);
+}
 
 std::vector<Cutout> cutUp(const Painting& painting, int partCount)
 {

@@ -1,5 +1,7 @@
 #include "bake/houses/workshop/description.h"
 
+#include "bake/houses/workshop/cutting.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -38,7 +40,9 @@ public:
         if (!canvas_)
             throw std::runtime_error("the house has no part");
         canvas_->commit(part_);
-        return {canvas_->painting(), names_};
+        House house{canvas_->painting(), names_};
+        sweepUp(house.painting);
+        return house;
     }
 
 private:
