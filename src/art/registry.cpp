@@ -1,0 +1,76 @@
+#include "art/registry.h"
+
+#include "art/sequences.h"
+
+#include <fmt/core.h>
+
+namespace art {
+namespace {
+
+DragonSet dragonSet(DragonKind kind)
+{
+    if (kind == DragonKind::blue)
+        return {.id = kind, .hp = 1, .col_r = 70, .s = 5, .dx = 10, .dy = 40, .reload = 12s, .painAct = "Angry"};
+    return {.id = kind, .hp = 3, .col_r = 80, .s = 5, .dx = 20, .dy = 30, .reload = 5s, .painAct = "Angry"};
+}
+
+} // namespace
+
+ArtRegistry::ArtRegistry(Shell& shell) : shell_(shell), sheets_(shell.platform.files)
+{
+    // Game time stands still while a frame is being worked on, so loading is measured by the machine's clock.
+    const auto began = std::chrono::steady_clock::now();
+    for (const DragonKind kind : allDragonKinds)
+        sets.emplace(kind, dragonSet(kind));
+    for (const char* name : {"gfx_1", "boom", "elements", "wood_n_ice", "brick"})
+        loadEffects(name, 1);
+    loadEffects("gfx_finals", 0);
+
+    const std::string report = fmt::format("loading art: {}ms", (std::chrono::steady_clock::now() - began) / 1ms);
+    shell.show_msg(report);
+    shell.print(report);
+}
+
+void ArtRegistry::loadEffects(const std::string& name, int loopFlag)
+{
+    ArtSheet& sheet = sheets_.load("image.animation." + name);
+    const auto image = ImageSheet::load(shell_.stage, "image/animation/" + name + ".png", sheet.getSheet());
+    shell_.print(fmt::format("_add_decor:\t{}\t{}", name, loopFlag));
+    const auto sequences = std::make_shared<std::vector<ArtSequence>>(cutEffects(sheet, name, loopFlag));
+    for (const ArtSequence& effect : *sequences) {
+        shell_.print(fmt::format("_add_decor_obj:\t{}\t{}\t{}\t{}", name, effect.name, effect.start, effect.count));
+        links[effect.name] = {image, sequences, effect.name};
+    }
+}
+
+void ArtRegistry::loadData(DragonKind kind)
+{
+    DragonSet& set = sets.at(kind);
+    ArtSheet& sheet = sheets_.load("image.dragons." + nameOf(kind));
+    set.image = ImageSheet::load(shell_.stage, "image/dragons/" + nameOf(kind) + ".png", sheet.getSheet());
+    if (set.sequences.empty())
+        set.sequences = cutActs(sheet);
+}
+
+void ArtRegistry::releaseArt()
+{
+    for (auto& [kind, set] : sets)
+        set.image.reset();
+}
+
+Sprite& ArtRegistry::addGfx(Group& group, Vec position, const std::string& key) const
+{
+    const auto found = links.find(key);
+    if (found == links.end())
+        throw FileError("image/animation", fmt::format("no sheet holds the effect \"{}\"", key));
+    const ArtLink& link = found->second;
+    return group.add<Sprite>(link.image, *link.sequences).at(position).play(link.id);
+}
+
+std::shared_ptr<const ImageSheet> ArtRegistry::houseParts(HouseId house)
+{
+    ArtSheet& sheet = sheets_.load(fmt::format("image.houses.{}.{}.aparts", nameOf(house.loc), house.lvl));
+    return ImageSheet::load(shell_.stage, house.picture("aparts.png"), sheet.getSheet());
+}
+
+} // namespace art

@@ -1,0 +1,91 @@
+#include "art/registry.h"
+#include "support/shell_rig.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace art;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Registry : testing::Test, support::ShellRig {
+    ArtRegistry game_art{shell};
+
+    Sprite& show(const std::string& key) { return game_art.addGfx(stage.root(), {30, 40}, key); }
+};
+
+TEST_F(Registry, EffectsPlayOnceButTheRobotAndTheFinalesGoOn)
+{
+    const auto playsOn = [&](const std::string& key) {
+        const Sprite& sprite = show(key);
+        EXPECT_EQ(sprite.sequence().name, key);
+        EXPECT_TRUE(sprite.isPlaying()) << key;
+        wait(3s);
+        return sprite.isPlaying();
+    };
+    for (const char* key : {"boomel", "crystal", "fire", "green", "sun", "water", "freeze", "wood", "brick", "smell",
+                            "explosion", "build_crash_small", "clouds_grey", "explosion1", "boom"})
+        EXPECT_FALSE(playsOn(key)) << key;
+    for (const char* key : {"robot", "crystal1", "crystal2", "crystal3", "fairy1", "fairy2", "fairy3", "elves_eyes1",
+                            "elves_eyes2", "elves_eyes3", "elves_eyes4", "elves_eyes5"})
+        EXPECT_TRUE(playsOn(key)) << key;
+
+    const Sprite& fire = show("fire");
+    EXPECT_EQ(fire.position(), Vec(30, 40));
+    EXPECT_EQ(fire.frame(), 12);
+    EXPECT_EQ(fire.sequence().time, 900ms);
+    EXPECT_EQ(console.count("_add_decor_obj:\telements\tfire\t12\t10"), 1);
+    EXPECT_EQ(console.count("loading art: "), 1);
+}
+
+TEST_F(Registry, LinksOfASheetShareAListThatBeginsWithBoom)
+{
+    game_art.links.at("smell").sequences->front().time = 700ms;
+    EXPECT_EQ(show("boom").sequence().time, 700ms);
+}
+
+TEST_F(Registry, TheLaterSheetWinsAKey)
+{
+    files.replaced["image/animation/gfx_finals.json"] = files.read("image/animation/brick.json");
+    const ArtRegistry doubled(shell);
+    EXPECT_EQ(doubled.links.at("brick").sequences->front().loopCount, 0);
+}
+
+TEST_F(Registry, DragonPicturesComeAndGoWhileTheirActsStay)
+{
+    const DragonSet& ice = game_art.sets.at(DragonKind::ice);
+    EXPECT_FALSE(ice.image);
+    EXPECT_TRUE(ice.sequences.empty());
+
+    game_art.loadData(DragonKind::ice);
+    const auto first = ice.image;
+    game_art.loadData(DragonKind::ice);
+    EXPECT_NE(ice.image, first);
+    EXPECT_FALSE(game_art.sets.at(DragonKind::red).image);
+
+    game_art.releaseArt();
+    EXPECT_FALSE(ice.image);
+    ASSERT_EQ(ice.sequences.size(), 5u);
+    EXPECT_EQ(ice.sequences.front().time, 1050ms);
+
+    game_art.loadData(DragonKind::ice);
+    EXPECT_TRUE(ice.image);
+    EXPECT_EQ(ice.sequences.size(), 5u);
+}
+
+TEST_F(Registry, AHouseHasAFrameForEachPart)
+{
+    EXPECT_EQ(game_art.houseParts({Location::village, 1})->layout.frames.size(), 3u);
+}
+
+TEST_F(Registry, MissingArtIsNamed)
+{
+    const auto naming = [](const char* text) { return ThrowsMessage<FileError>(HasSubstr(text)); };
+    files.replaced["image/dragons/dragon_red.png"] = std::nullopt;
+    EXPECT_THAT([&] { game_art.loadData(DragonKind::red); }, naming("dragon_red.png"));
+    EXPECT_THAT([&] { game_art.houseParts({Location::village, 13}); }, naming("houses/village/13/aparts.png"));
+    EXPECT_THAT([&] { show("confetti"); }, naming("confetti"));
+}
+
+} // namespace
