@@ -25,7 +25,7 @@ void coils(Canvas& canvas, Bounds box, Color color)
 
 void addVillageKit(Kit& kit)
 {
-    kit.colors.insert({{"moss", 0x7fae4a}, {"honey", 0xf7ad2a}, {"rose", 0xfbd0c0}, {"sandstone", 0xd6b994}});
+    kit.colors.insert({{"moss", 0x7fae4a}, {"honey", 0xf7ad2a}, {"rose", 0xfbd0c0}, {"sandstone", 0xe2bd98}});
     kit.materials["coils"] = {coils, 0xf5c04e, 0.7};
     addFarmyard(kit);
     addTrades(kit);

@@ -7,6 +7,12 @@ namespace {
 
 constexpr int rim = 3;
 
+std::uint32_t pixelOf(Color color)
+{
+    const auto byte = [&](double channel) { return std::uint32_t(255 * channel * color.a); };
+    return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+}
+
 /// Visits the pixels around a point, each with its distance.
 void around(int x, int y, int radius, auto visit)
 {
@@ -140,18 +146,16 @@ Picture seams(const Painting& painting)
             if (distance >= reach)
                 continue;
             const Color color = mix(Color(0xfffbea, 0.95), plum.faded(0.45), std::clamp((distance - 1) / 2, 0.0, 1.0));
-            const double alpha = 255 * color.a * std::min(1.0, (reach - distance) / 2);
-            const auto byte = [&](double channel) { return std::uint32_t(channel * alpha); };
-            lines.at(x, y) = byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+            lines.at(x, y) = pixelOf(color.faded(std::min(1.0, (reach - distance) / 2)));
         }
     return lines;
 }
 
-Picture silhouette(Picture picture)
+Picture silhouette(Picture picture, Color color)
 {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            picture.at(x, y) = picture.alpha(x, y) >= 128 ? 0xffffffff : 0;
+            picture.at(x, y) = picture.alpha(x, y) >= 128 ? pixelOf(color) : 0;
     return picture;
 }
 

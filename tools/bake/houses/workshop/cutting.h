@@ -21,7 +21,7 @@ std::vector<Cutout> cutUp(const Painting& painting, int partCount);
 /// The lines around and between the parts.
 Picture seams(const Painting& painting);
 
-/// The picture's shape in plain white.
-Picture silhouette(Picture picture);
+/// The picture's shape in one colour.
+Picture silhouette(Picture picture, Color color);
 
 } // namespace bake::houses

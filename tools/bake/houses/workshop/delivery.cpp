@@ -74,7 +74,7 @@ void writeParts(std::vector<Cutout> parts, const Plot& plot, const Output& outpu
         const std::string name = fmt::format("part{:02}", number);
         layout +=
             fmt::format("{},{},{},{}\n", part.box.x - view.x, part.box.y - view.y, part.box.width, part.box.height);
-        silhouette(part.picture).save(plot.shipped(output, "parts/" + name + ".png"));
+        silhouette(part.picture, 0xffffff).save(plot.shipped(output, "parts/" + name + ".png"));
         drawings.push_back({name, std::move(part.picture), stored});
     }
     const Sheet sheet = packSheet(drawings);
@@ -88,14 +88,19 @@ Picture miniatureOf(const Picture& house)
 {
     constexpr int side = 300, foot = 234;
     const Box ink = house.inkBox();
-    const double scale = std::min(210.0 / ink.width, 196.0 / ink.height);
+    const double scale = std::min(196.0 / ink.width, 210.0 / ink.height);
     const int width = std::lround(ink.width * scale), height = std::lround(ink.height * scale);
 
     Svg ground;
     ground.fill(Shape::ellipse({side / 2 + 4, foot - 4}, width * 0.62, 15),
                 ground.radial({0.5, 0.5}, 0.5, {{0.55, plum.faded(0.35)}, {1, plum.faded(0)}}));
     Picture miniature = ground.render({0, 0, side, side});
-    miniature.draw(house.cropped(ink).resized(width, height), (side - width) / 2, foot - height);
+    const Picture small = house.cropped(ink).resized(width, height), rim = silhouette(small, plum);
+    const Vec corner{double((side - width) / 2), double(foot - height)};
+    // Shrinking thins the outline, which must still lift the house off the map.
+    for (int degrees = 0; degrees < 360; degrees += 60)
+        miniature.draw(rim, corner.x + polar(1, degrees).x, corner.y + polar(1, degrees).y);
+    miniature.draw(small, corner.x, corner.y);
     return miniature;
 }
 
