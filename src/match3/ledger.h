@@ -1,0 +1,62 @@
+/// The bookkeeping of a game: moves, points, and the queue of tasks with the progress of the first.
+#pragma once
+
+#include "match3/params.h"
+
+#include <deque>
+
+namespace match3 {
+
+using Kinds = std::vector<const ItemParams*>;
+
+/// Obstacles score nothing.
+double simplePoints(const Awards& awards, const Kinds& pieces);
+/// What a chain earns on top of its simple points.
+double bonusPoints(const Awards& awards, const Kinds& chain);
+
+class Ledger {
+public:
+    /// Numbers the tasks, and queues them all.
+    explicit Ledger(std::vector<Task> tasks);
+
+    /// A chain was accepted. Its move lasts until the next one is.
+    void beginMove();
+    void record(const Kinds& pieces, double points);
+    /// The same for a chain, or for pieces removed outside one, which unlike a scope also name the move's type.
+    void recordItems(const Kinds& pieces, double points);
+
+    int moves() const { return moves_; }
+    double score() const { return score_; }
+    double movePoints() const { return move_.points; }
+    const std::string& comboType() const { return move_.comboType; }
+
+    bool hasTask() const { return !queue_.empty(); }
+    const Task& currentTask() const { return queue_.front(); }
+    TaskProgress taskProgress() const;
+    /// Takes the current task off the queue when it is done, and answers its id.
+    std::optional<int> completeTask();
+    void resetTask(int id);
+
+private:
+    struct Move {
+        double points = 0;
+        std::string comboType;
+        /// What else such a move collects does not count toward the next task.
+        bool completedTask = false;
+    };
+    struct Haul {
+        double points = 0;
+        Counts items;
+    };
+
+    bool taskDone() const;
+
+    std::vector<Task> tasks_;
+    std::deque<Task> queue_;
+    int moves_ = 0;
+    double score_ = 0;
+    Move move_;
+    Haul towardTask_;
+};
+
+} // namespace match3
