@@ -71,9 +71,10 @@ Brain::Brain(Game& game, stage::Group& parent, stage::Console& console, Params p
 Field& Brain::makeView()
 {
     const auto onItemTouch = [this](Item& item, Item::TouchPhase phase) { touchItem(item, phase); };
-    return frame_->add<Field>(params_, board_, trace_,
-                              Item::Setting{game_, params_.itemSize, params_.onItemEvent, onItemTouch},
-                              Field::Reports{[this] { run([this] { settle(); }); }, [this] { endTouch(); }});
+    return frame_->add<Field>(
+        params_, board_, trace_,
+        Item::Setting{game_, params_.itemSize, params_.cellSize, params_.onItemEvent, onItemTouch},
+        Field::Reports{[this] { run([this] { settle(); }); }, [this] { endTouch(); }});
 }
 
 // Requests

@@ -29,11 +29,8 @@ Item* Field::itemAt(Cell cell)
     if (!piece)
         return nullptr;
     Item*& item = items_[piece->serial];
-    if (!item) {
+    if (!item)
         item = &add<Item>(setting_, *piece->kind, piece->serial);
-        // Pieces overhang their cells, and a diagonal drag must pass between two of them.
-        item->hitRadius = params_.cellSize / 2.0;
-    }
     return item;
 }
 

@@ -61,6 +61,13 @@ Node& Item::makePlaceholder()
     return add<Circle>(size / 2, placeholderColor(props_.typeId));
 }
 
+/// A circle one cell across, however the piece is scaled, so that a diagonal drag passes between two pieces.
+void Item::collectHits(Vec local, std::vector<Ref<Node>>& hits)
+{
+    if (local.length() * xScale < setting_.cellSize / 2.0)
+        hits.emplace_back(*this);
+}
+
 bool Item::takeTouch(const Touch& touch)
 {
     if (!touch.lifted() && !props_.isElement())

@@ -24,7 +24,7 @@ public:
     /// What all pieces of one game share.
     struct Setting {
         Game& game;
-        int itemSize;
+        int itemSize, cellSize;
         std::function<void(const ItemEvent&)> onItemEvent;
         std::function<void(Item&, TouchPhase)> onItemTouch;
     };
@@ -48,6 +48,9 @@ public:
     void activate(bool activated);
     void expose(bool exposed) { props_.exposed = exposed; }
     void dispose() { remove(); }
+
+protected:
+    void collectHits(stage::Vec local, std::vector<stage::Ref<stage::Node>>& hits) override;
 
 private:
     stage::Node& makeBody();
