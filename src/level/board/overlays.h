@@ -1,0 +1,24 @@
+/// The two shades over the board, each of which also holds it: the fade while a chain flies to the dragon, and the
+/// freeze while a part of the house waits to be placed.
+#pragma once
+
+#include "level/concern.h"
+
+namespace level {
+
+class Overlays : Concern {
+public:
+    explicit Overlays(LevelScene& level);
+
+    void Fade_m3(bool on);
+    void Freeze_m3();
+    void anti_Freeze();
+
+private:
+    Rect& addShade();
+
+    Rect& fade_;
+    Rect& freeze_;
+};
+
+} // namespace level

@@ -1,0 +1,60 @@
+/// What the pieces of the board do for show: they beat, dim, shake, glitter in a chain, burst and thaw.
+#pragma once
+
+#include "level/concern.h"
+#include "match3/item.h"
+
+namespace level {
+
+/// What the level knows about a piece, beyond the engine.
+struct PieceMarks {
+    /// Its glitter, while it is in a chain, in a scope or taken by a booster.
+    Ref<Group> emit;
+    /// Taken by the magnet, it does not burst. Struck by the staff, it bursts even under a dragon.
+    bool magnetized = false, bewitched = false;
+    bool dimmed = false;
+    /// The scale to which a beat returns.
+    double scaleB = 1;
+    /// While it shakes: the serial of the piece that caused it, and where it stood.
+    std::optional<int> _shaker;
+    Vec _init_pos;
+};
+
+class PieceEffects : Concern {
+public:
+    using Item = match3::Item;
+    using Concern::Concern;
+
+    PieceMarks& marks(const Item& piece) { return marks_[piece.serial()]; }
+
+    void transitionBeat(Item& piece);
+    /// Glitter under the piece unless it has some, with a trail toward the piece before it in a chain.
+    Group& addEmitter(const Item& piece, const Item* previous = nullptr);
+    void removeEmitter(const Item& piece);
+
+    /// Dims the elements of every other type.
+    void dissolve(std::string_view keptType);
+    void anti_dissolve();
+    /// Shakes the obstacles that the piece would damage.
+    void shiver(const Item& cause);
+    /// Stops the shakes that the piece caused, or all.
+    void anti_shiver(const Item* cause = nullptr);
+
+    /// One for each of the engine's events of that name.
+    void remove(Item& piece);
+    void damage(Item& piece);
+    void replaced(Item& piece);
+    void inserted(Item& piece);
+
+private:
+    std::vector<Item*> getDamageItemsAroundItem(const Item& piece) const;
+    void setDimmed(Item& piece, bool dimmed);
+    void burstElement(Item& piece);
+    void burstObstacle(Item& piece);
+    Sprite& burst(Item& piece, const std::string& artName, Millis time);
+    void holdBoardFor(Millis time);
+
+    std::map<int, PieceMarks> marks_;
+};
+
+} // namespace level

@@ -1,0 +1,70 @@
+/// One dragon: its sprite and acts, its health, and its wandering flight.
+#pragma once
+
+#include "art/registry.h"
+#include "level/setup.h"
+
+namespace level {
+
+enum class Act { Flyght, Mimika, Atack, Angry };
+
+class DragonUnit : public Placeable<DragonUnit, Group> {
+public:
+    /// The wait between an attack falling due and the fireball.
+    static constexpr Millis _reload_max = 2s;
+
+    DragonUnit(const Screen& screen, Stage& stage, art::ArtRegistry& game_art, DragonKind kind, const Wave& wave);
+
+    const DragonKind _type;
+    const int lvl;
+    const double _hp_max;
+    double _hp;
+    /// In moves.
+    const int atk_reload_max;
+    int atk_reload;
+    Millis _reload = _reload_max;
+    /// The radius within which a touch hits it, before scaling.
+    const double _col_r;
+
+    /// A chain is being drawn, and would take so much.
+    bool target = false;
+    double potential_damage = 0;
+    /// A hit is being shown.
+    bool damaging = false;
+    /// Its hint panel is open.
+    bool hinting = false;
+    bool _dead = false;
+
+    /// Just arrived, it cannot be hurt.
+    bool fresh() const { return lived_ <= 50; }
+    /// Beaten, though it may not show yet.
+    bool _damageless() const { return _hp < 1; }
+    double health() const { return std::max(0.0, _hp / _hp_max); }
+
+    /// A dead dragon keeps the act it has.
+    void setAct(Act act);
+    bool spritePlaying() const { return sprite_.isPlaying(); }
+    void die();
+
+    /// Draws a new point to fly to.
+    void unitFlyAway();
+    /// One frame of flight.
+    void fly();
+    void face(double direction);
+
+private:
+    std::string sequenceFor(Act act) const;
+    void steer();
+    bool holdsStill() const;
+
+    const Screen& screen_;
+    Sprite& sprite_;
+    Act act_ = Act::Flyght;
+    Vec destination_;
+    std::optional<double> heading_;
+    /// For each frame.
+    double speed_ = 8;
+    int lived_ = 0;
+};
+
+} // namespace level

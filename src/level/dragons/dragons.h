@@ -1,0 +1,48 @@
+/// The level's dragons: they come in waves, one at a time, burn the house, are hit by chains and die.
+#pragma once
+
+#include "level/concern.h"
+#include "level/dragons/gauges.h"
+#include "match3/events.h"
+
+namespace level {
+
+class Dragons : Concern {
+public:
+    /// Loads the art of the kinds that can come.
+    explicit Dragons(LevelScene& level);
+
+    /// The dragon on the screen, unless it is dying.
+    DragonUnit* living() const { return dragon_ && !dragon_->_dead ? dragon_.get() : nullptr; }
+    DragonUnit* getNearestDrake(Vec point) const;
+
+    /// A chain was collected under the living dragon. Counts its attack down, and gives the damage dealt.
+    double takeChain(const match3::Items& pieces);
+    /// The level is decided: the dragon gives up.
+    void retire();
+    void step();
+
+private:
+    static constexpr Millis spawnWait = 300ms;
+
+    void waveStep();
+    void soundAlarm();
+    void addDrake(const Wave& wave, DragonKind kind, Vec position);
+    void dragonStep(DragonUnit& dragon);
+    void aimAt(DragonUnit& dragon) const;
+    void turnDeads();
+
+    void awaitAttack(DragonUnit& dragon);
+    void DragonAtack(DragonUnit& dragon);
+    void spitFire(DragonUnit& dragon, Vec aim, Action strike);
+
+    void DamageDrake(DragonUnit& dragon, const match3::Items& pieces);
+    void flyPiece(const match3::Item& piece, Vec aim, Millis delay, Millis time, bool withSuper);
+    void suffer();
+
+    Ref<DragonUnit> dragon_;
+    Ref<DragonGauges> gauges_;
+    Millis untilSpawn_ = spawnWait;
+};
+
+} // namespace level

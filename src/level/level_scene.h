@@ -1,0 +1,62 @@
+/// The level screen. It joins one class for each concern, runs their frames, and says when the level is won or lost.
+#pragma once
+
+#include "level/board/board.h"
+#include "level/board/overlays.h"
+#include "level/board/piece_effects.h"
+#include "level/boosters/boosters.h"
+#include "level/dragons/dragon_hint.h"
+#include "level/dragons/dragons.h"
+#include "level/effects.h"
+#include "level/house/house.h"
+#include "level/hud/hud.h"
+#include "level/touch_router.h"
+#include "level/tutorials.h"
+#include "level/win/victory.h"
+#include "level/windows/level_windows.h"
+#include "ui/buttons.h"
+
+namespace level {
+
+class LevelScene : public Scene {
+public:
+    /// Builds the profile's current level, whose column must have been loaded. Throws a `std::runtime_error` that
+    /// says what is wrong with the level's rows or pictures.
+    LevelScene(Shell& shell, art::ArtRegistry& game_art);
+
+    // Built in this order: each may use those above it from its constructor on.
+    Shell& shell;
+    art::ArtRegistry& game_art;
+    const LevelSetup setup;
+    LevelState state;
+    const Layers layers;
+    ui::ButtonList buttons;
+    Effects effects{*this};
+    PieceEffects pieceEffects{*this};
+    Board board{*this};
+    Hud hud{*this};
+    Overlays overlays{*this};
+    House house{*this};
+    Dragons dragons{*this};
+    DragonHint hint{*this};
+    Boosters boosters{*this};
+    Tutorials tutorials{*this};
+    LevelWindows windows{*this};
+    Victory victory{*this};
+    TouchRouter touches{*this};
+
+    /// A move is still playing out, or its part has yet to be placed.
+    bool _processing() const { return board.held(); }
+    /// A chain drawn now would be taken.
+    bool awaitsChain() const { return touches.boardOpen() && board.game.ready(); }
+    /// Bought, or earned by a video.
+    void addMoves(int count);
+
+    void removeAllListeners() override;
+
+private:
+    void screenFrame();
+    void judge();
+};
+
+} // namespace level
