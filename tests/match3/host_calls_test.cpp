@@ -132,6 +132,21 @@ TEST(Shuffle, FollowsAReplacementThatLeavesNoChainAndGivesUpTheOneBeingDrawn)
     EXPECT_THAT(table.rows()[0], testing::HasSubstr("ccc"));
 }
 
+TEST(Shuffle, WaitsForTheRefillWhileRemovedPiecesAreHeldBack)
+{
+    Params params = paramsFor({"cccss"});
+    params.minAvailableCombos = 1;
+    Table table(params);
+    table.game.pause();
+    table.game.removeItems({table.at({3, 1})}, false);
+    table.game.replaceItem(table.at({1, 1}), "green");
+    table.host.wait(1s);
+    table.game.resume();
+    table.settle();
+    EXPECT_THAT(table.log(), ElementsAre("remove c", "replaced c", "inserted g", "score 0"));
+    EXPECT_EQ(table.rows(), Rows{"gcsss"});
+}
+
 TEST(Shuffle, DealsAnewWhenItMustAndEndsTheGameWhenItCannot)
 {
     Params params = paramsFor({"ccc#f"});
