@@ -88,7 +88,8 @@ bool decodeJpeg(std::string_view bytes, Bitmap& bitmap)
         jpeg_read_scanlines(&jpeg, &row, 1);
     }
     jpeg_destroy_decompress(&jpeg);
-    return true;
+    // A file that is cut short only draws a warning.
+    return errors.num_warnings == 0;
 }
 
 } // namespace

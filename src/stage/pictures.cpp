@@ -57,7 +57,7 @@ std::vector<Vec> Pictures::outline(const FilePath& file, double coarseness)
 const Texture& Pictures::disc()
 {
     if (!disc_) {
-        constexpr int radius = 32;
+        constexpr int radius = 128;
         Bitmap bitmap(2 * radius, 2 * radius);
         for (int y = 0; y < bitmap.height; ++y)
             for (int x = 0; x < bitmap.width; ++x) {

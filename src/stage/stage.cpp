@@ -43,7 +43,9 @@ void Stage::advance(Millis elapsed)
             frameListeners_.call();
         }
     } while (now_ < end);
-    removed_.clear();
+    // A destructor may remove further nodes.
+    while (!removed_.empty())
+        std::exchange(removed_, {}).clear();
 }
 
 void Stage::runTweens()

@@ -3,9 +3,8 @@
 #include "host/render/levels.h"
 #include "stage/platform.h"
 
-#include <fmt/core.h>
-
 #include <atomic>
+#include <cstdio>
 #include <future>
 
 namespace host {
@@ -45,7 +44,7 @@ struct Decoding {
         try {
             levels = makeLevels(texture->decode(), halvings);
         } catch (const FileError& error) {
-            fmt::print(stderr, "{}\n", error.what());
+            std::fprintf(stderr, "%s\n", error.what());
             // Counts as loaded in full, so it is not tried again.
             halvings = 0;
         }

@@ -1,0 +1,27 @@
+/// Requests and downloads through libcurl, each on a thread of its own.
+#pragma once
+
+#include "host/background.h"
+#include "host/disk_files.h"
+
+namespace host {
+
+/// The file address of a folder, ending in a slash.
+std::string folderUrl(const Path& folder);
+
+class CurlHttp : public stage::Http {
+public:
+    CurlHttp(Background& background, const DiskFiles& files) : background_(background), files_(files) {}
+
+    void get(const std::string& url, std::function<void(const stage::HttpReply&)> done) override;
+    void download(const std::string& url, const std::string& name, stage::Millis idleLimit,
+                  std::function<void(const stage::DownloadEvent&)> report) override;
+    /// The limit includes looking up the name.
+    bool probe(const std::string& host, int port, stage::Millis limit) override;
+
+private:
+    Background& background_;
+    const DiskFiles& files_;
+};
+
+} // namespace host

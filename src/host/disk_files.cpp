@@ -1,0 +1,116 @@
+#include "host/disk_files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace host {
+
+using namespace stage;
+
+PendingFile::PendingFile(Path target)
+    : target_(std::move(target)),
+      draft_(fmt::format("{}.XXXXXX{}", target_.string(), unfinishedEnding)),
+      descriptor_(mkostemps(draft_.data(), unfinishedEnding.size(), O_CLOEXEC)),
+      sound_(descriptor_ >= 0)
+{
+}
+
+PendingFile::~PendingFile()
+{
+    if (descriptor_ >= 0) {
+        close(descriptor_);
+        unlink(draft_.c_str());
+    }
+}
+
+bool PendingFile::append(std::string_view bytes)
+{
+    while (sound_ && !bytes.empty()) {
+        if (const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size()); written > 0)
+            bytes.remove_prefix(written);
+        else
+            sound_ = written < 0 && errno == EINTR;
+    }
+    return sound_;
+}
+
+bool PendingFile::commit()
+{
+    return sound_ && fsync(descriptor_) == 0 && renameDurably(draft_, target_);
+}
+
+bool renameDurably(const Path& from, const Path& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    // Some file systems can't sync a folder; the file has its name all the same.
+    if (const int folder = open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    return true;
+}
+
+std::string readFile(const Path& file, std::size_t limit)
+{
+    const auto failure = [&] { return FileError(file.string(), std::generic_category().message(errno)); };
+    const auto closer = [](std::FILE* opened) { std::fclose(opened); };
+    const std::unique_ptr<std::FILE, decltype(closer)> stream(std::fopen(file.c_str(), "rbe"));
+    if (!stream)
+        throw failure();
+    std::string content;
+    char block[1 << 16];
+    while (const auto count = std::fread(block, 1, std::min(sizeof block, limit - content.size()), stream.get()))
+        content.append(block, count);
+    if (std::ferror(stream.get()))
+        throw failure();
+    return content;
+}
+
+DiskFiles::DiskFiles(Path resources, Path documents) : resources_(std::move(resources)), documents_(absolute(documents))
+{
+    std::error_code error;
+    create_directories(documents_, error);
+    if (error)
+        throw FileError(documents_.string(), "cannot keep the saved game there: " + error.message());
+    for (const auto& entry : std::filesystem::directory_iterator(documents_, error))
+        if (entry.path().extension() == unfinishedEnding)
+            remove_all(entry.path(), error);
+}
+
+Path DiskFiles::pathOf(const FilePath& file) const
+{
+    return (file.folder == Folder::resources ? resources_ : documents_) / file.name;
+}
+
+bool DiskFiles::exists(const FilePath& file) const
+{
+    std::error_code error;
+    return std::filesystem::exists(pathOf(file), error);
+}
+
+std::string DiskFiles::read(const FilePath& file, std::size_t limit) const
+{
+    return readFile(pathOf(file), limit);
+}
+
+bool DiskFiles::write(const std::string& name, std::string_view content)
+{
+    PendingFile file(documents_ / name);
+    return file.append(content) && file.commit();
+}
+
+bool DiskFiles::rename(const std::string& from, const std::string& to)
+{
+    return renameDurably(documents_ / from, documents_ / to);
+}
+
+bool DiskFiles::remove(const std::string& name)
+{
+    return unlink((documents_ / name).c_str()) == 0;
+}
+
+} // namespace host

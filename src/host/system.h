@@ -1,0 +1,47 @@
+/// The small services of the desktop: its clock, its console, its alerts, and analytics that go nowhere.
+#pragma once
+
+#include "host/background.h"
+#include "stage/platform.h"
+
+namespace host {
+
+struct SystemClock : stage::Clock {
+    std::int64_t wallSeconds() const override;
+};
+
+/// Standard output. When nobody reads it any more, the game goes on.
+struct Terminal : stage::Console {
+    void print(std::string_view line) override;
+};
+
+/// An alert holds the game until it is answered.
+class NativeDialogs : public stage::Dialogs {
+public:
+    NativeDialogs(Background& background, stage::Console& console) : background_(background), console_(console) {}
+
+    void alert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
+               std::function<void(int button)> chosen) override;
+    void openUrl(const std::string& url) override;
+
+private:
+    int ask(const std::string& title, const std::string& text, const std::vector<std::string>& buttons);
+
+    Background& background_;
+    stage::Console& console_;
+};
+
+/// Sends nothing; in test mode it prints its events.
+class PrintedAnalytics : public stage::Analytics {
+public:
+    explicit PrintedAnalytics(stage::Console& console) : console_(console) {}
+
+    void init(bool live, const std::string&, const std::string&) override { testing_ = !live; }
+    void event(const std::string& category, const std::string& action, const std::string& label) override;
+
+private:
+    stage::Console& console_;
+    bool testing_ = false;
+};
+
+} // namespace host

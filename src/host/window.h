@@ -1,0 +1,36 @@
+/// The game's window, and the loop that runs a stage in it.
+#pragma once
+
+#include "host/render/renderer.h"
+
+#include <filesystem>
+
+struct SDL_Window;
+
+namespace host {
+
+class Window {
+public:
+    /// Opens at a size that fits the display. Throws when there is no display or no OpenGL ES 3.
+    Window(const std::string& title, stage::Vec contentSize, const std::filesystem::path& icon);
+
+    /// From the start event to the exit event, which comes when the window is closed or a signal asks for the end.
+    void run(stage::Stage& stage, const std::function<void()>& betweenFrames);
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void setIcon(const std::filesystem::path& file);
+    /// The least time from one frame to the next, for displays that don't make us wait.
+    stage::Millis shortestFrame() const;
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    Renderer renderer_;
+};
+
+} // namespace host

@@ -1,0 +1,66 @@
+#include "headless/host.h"
+#include "window/desk.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace window;
+using testing::HasSubstr;
+
+TEST(RealWindow, StartsTakesInputAndSavesWhenClosed)
+{
+    Desk desk;
+    Process& game = desk.launch();
+    desk.click({360, 100});
+    desk.pressKey("Escape");
+    const auto save = desk.documents() / "raduva_v3";
+    ASSERT_TRUE(eventually([&] { return remove(save); })) << "a first start saves";
+    EXPECT_FALSE(eventually([&] { return !game.running(); }, std::chrono::milliseconds(300))) << game.output();
+
+    desk.closeWindow();
+    EXPECT_EQ(game.exitCode(), 0) << game.output();
+    EXPECT_TRUE(exists(save));
+}
+
+TEST(RealWindow, SignalsEndItWithASave)
+{
+    Desk desk;
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        Process& game = desk.launch();
+        const auto save = desk.documents() / "raduva_v3";
+        ASSERT_TRUE(eventually([&] { return remove(save); }));
+        game.signal(number);
+        EXPECT_EQ(game.exitCode(), 0) << game.output();
+        EXPECT_TRUE(remove(save)) << number;
+    }
+}
+
+TEST(CommandLine, EachMistakeGetsOneClearLine)
+{
+    const support::ScratchFolder folder;
+    const std::string game = headless::buildFolder() / "bin/skarvel", strayCopy = folder.path / "bin/skarvel";
+    create_directory(folder.path / "bin");
+    std::filesystem::copy_file(game, strayCopy);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{game, "--colour"}, "--colour"},
+        {{game, "--screen", "wide"}, "like 720x1280"},
+        {{game, "--screen", "1280x720"}, "9:16 to 3:4"},
+        {{game, "--config", "absent.json"}, "absent.json"},
+        {{game, "--config", game}, "JSON"},
+        {{game}, "no display"},
+        {{"DISPLAY=:4999", game}, "cannot reach the display"},
+        {{strayCopy}, "resources are missing"},
+    };
+    for (auto [command, complaint] : cases) {
+        command.insert(command.begin(), {"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER"});
+        Process process(command, folder.path / "log");
+        EXPECT_EQ(process.exitCode(), 1) << complaint;
+        EXPECT_THAT(process.output(), HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(process.output(), '\n'), 1) << process.output();
+    }
+}
+
+} // namespace
