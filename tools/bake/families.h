@@ -23,4 +23,7 @@ void addDragons(Jobs& jobs, const Sources& sources);
 /// The sheets of bursts, blasts and finales, which are drawn by code.
 void addEffects(Jobs& jobs, const Sources& sources);
 
+/// The map, the ruins on it, the levels' backdrops and the story pictures.
+void addWorld(Jobs& jobs, const Sources& sources);
+
 } // namespace bake

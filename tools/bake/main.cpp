@@ -14,6 +14,7 @@ namespace {
 bake::Jobs allJobs(const bake::Sources& sources)
 {
     bake::Jobs jobs;
+    addWorld(jobs, sources);
     addHouses(jobs, sources);
     addSounds(jobs, sources);
     addDragons(jobs, sources);

@@ -1,0 +1,80 @@
+#include "bake/world/kit.h"
+
+#include "bake/world/course.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace bake::world {
+namespace {
+
+Props allProps()
+{
+    Props all;
+    for (Props props : {plants(), crops(), stones(), countryside(), townscape(), skyborne()})
+        all.merge(props);
+    return all;
+}
+
+/// Reads a prop's name and its scale.
+Placement readProp(Words& words)
+{
+    return {propNamed(words.word()), {}, words.number()};
+}
+
+} // namespace
+
+void Placement::draw(Svg& svg) const
+{
+    // Seeded by its place, a prop that lies across two tiles looks the same on both.
+    Brush brush(svg, Random(fmt::format("{:.0f} {:.0f}", foot.x, foot.y)));
+    svg.placed(foot, 0, {scale, std::abs(scale)}, [&] {
+        if (prop.stance == Stance::upright) {
+            const double lean = std::min(prop.height * 0.16, prop.radius * 0.6);
+            brush.soft({lean, prop.radius * 0.06}, prop.radius * 1.35 + lean * 0.6, prop.radius * 0.52,
+                       plum.faded(0.55));
+        }
+        prop.draw(brush);
+    });
+}
+
+const Prop& propNamed(const std::string& name)
+{
+    static const Props props = allProps();
+    const auto found = props.find(name);
+    if (found == props.end())
+        throw std::runtime_error(fmt::format("there is no prop \"{}\"", name));
+    return found->second;
+}
+
+Commands placingCommands(const std::function<void(Placement)>& place)
+{
+    const auto single = [=](Words& words) {
+        Placement placement = readProp(words);
+        do {
+            placement.foot = words.point();
+            place(placement);
+        } while (!words.done());
+    };
+    const auto row = [=](Words& words) {
+        Placement placement = readProp(words);
+        const double gap = words.number();
+        placement.foot = {-1e9, 0};
+        for (const Vec point : courseThrough(words.points(), 1))
+            if ((point - placement.foot).length() >= gap) {
+                placement.foot = point;
+                place(placement);
+            }
+    };
+    return {{"prop", single}, {"row", row}};
+}
+
+void sortBackToFront(std::vector<Placement>& placements)
+{
+    std::ranges::stable_sort(placements, {}, [](const Placement& placement) {
+        return std::pair{placement.prop.stance != Stance::flat, placement.foot.y};
+    });
+}
+
+} // namespace bake::world
