@@ -124,8 +124,12 @@ void menhir(Canvas& canvas, const Args& args)
 
 void addCarvings(Kit& kit)
 {
-    kit.elements.insert({{"frieze", frieze}, {"pillar", pillar}, {"portal", portal}, {"horn", horn},
-                         {"brazier", brazier}, {"menhir", menhir}});
+    kit.elements.insert({{"frieze", frieze},
+                         {"pillar", pillar},
+                         {"portal", portal},
+                         {"horn", horn},
+                         {"brazier", brazier},
+                         {"menhir", menhir}});
     kit.elements["rune"] = [](Canvas& canvas, const Args& args) {
         rune(canvas, {}, args.number("h", 50), args.color("color", "aqua"));
     };

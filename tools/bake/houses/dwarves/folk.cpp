@@ -34,7 +34,8 @@ void braid(Canvas& canvas, const Args& args)
             solid(canvas, oval({}, half * 0.75, half * 0.46), varied(canvas, color, 0.08), 4.5);
             canvas.line({{-half * 0.4, 0}, {half * 0.4, 0}}, color.shaded(0.25), 3);
         });
-    args.draw(canvas, fmt::format(R"(strap path="{0},{1} {2},{1}" w={3})", -half * 0.9, -length, half * 0.9, half * 0.75));
+    args.draw(canvas,
+              fmt::format(R"(strap path="{0},{1} {2},{1}" w={3})", -half * 0.9, -length, half * 0.9, half * 0.75));
 }
 
 /// `statue` carves him from one stone; `holds` names what is in his hand.

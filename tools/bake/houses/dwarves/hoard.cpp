@@ -71,8 +71,9 @@ void cask(Canvas& canvas, const Args& args)
         rivet(canvas, stave[2] * (radius * 0.95 / inner), radius / 70, gold);
     }
     const Outline head = circle({}, inner - radius * 0.07);
-    surface(canvas, head, {&args.kit.materials.at("planks"), color, 0.5 + radius / 400}, Form::flat,
-            [&] { canvas.stroke(moved(head, {3, -5}), shade.faded(0.25), radius * 0.1); });
+    surface(canvas, head, {&args.kit.materials.at("planks"), color, 0.5 + radius / 400}, Form::flat, [&] {
+        canvas.stroke(moved(head, {3, -5}), shade.faded(0.25), radius * 0.1);
+    });
     if (args.has("tap")) {
         rod(canvas, path("0,-6 ~2,-10 0,-28"), 9, gold);
         ball(canvas, {0, -4}, 10, gold);
@@ -98,7 +99,8 @@ void foam(Canvas& canvas, const Args& args)
         canvas.fill(moved(scaled(outline, 0.97, 0.94), {-puff * 0.06, puff * 0.1}), 0xfff9e8);
     for (int i = 0; i < half / 14; ++i) {
         const Vec at = polar(canvas.random.unit(), canvas.random.between(0, 180));
-        canvas.line(arc({at.x * (half - puff), at.y * (height - puff)}, puff * 0.25, puff * 0.25, 170, 380), 0xf0cf9c, 4);
+        canvas.line(arc({at.x * (half - puff), at.y * (height - puff)}, puff * 0.25, puff * 0.25, 170, 380), 0xf0cf9c,
+                    4);
     }
 }
 
@@ -131,8 +133,9 @@ void ingots(Canvas& canvas, const Args& args)
 
 void smithsAnvil(Canvas& canvas, const Args& args)
 {
-    solid(canvas, path("-44,0 44,0 44,12 ~14,22 20,44 ~30,58 58,60 58,82 -36,82 -36,76 -82,76 ~-64,52 -30,50 "
-                       "~-10,24 -44,12"),
+    solid(canvas,
+          path("-44,0 44,0 44,12 ~14,22 20,44 ~30,58 58,60 58,82 -36,82 -36,76 -82,76 ~-64,52 -30,50 "
+               "~-10,24 -44,12"),
           args.color("color", "#7a80b0"));
     canvas.line({{-28, 73}, {48, 73}}, snowWhite.faded(0.7), 4);
 }
@@ -148,9 +151,16 @@ void mug(Canvas& canvas, const Args& args)
 
 void addHoard(Kit& kit)
 {
-    kit.elements.insert({{"pick", pick}, {"hammer", hammer}, {"battleaxe", battleaxe}, {"shield", shield},
-                         {"cask", cask}, {"foam", foam}, {"coins", coins}, {"ingots", ingots},
-                         {"anvil", smithsAnvil}, {"mug", mug}});
+    kit.elements.insert({{"pick", pick},
+                         {"hammer", hammer},
+                         {"battleaxe", battleaxe},
+                         {"shield", shield},
+                         {"cask", cask},
+                         {"foam", foam},
+                         {"coins", coins},
+                         {"ingots", ingots},
+                         {"anvil", smithsAnvil},
+                         {"mug", mug}});
 }
 
 } // namespace bake::houses

@@ -83,9 +83,9 @@ void ember(Canvas& canvas, const Outline& line, double thickness, Color color)
 
 void rune(Canvas& canvas, Vec centre, double height, Color color)
 {
-    constexpr const char* strokes[] = {"0,-5 0,5 3,2 -3,-1 0,-3",     "-3,-5 -3,2 0,5 3,2 3,-5 0,-2",
-                                       "-3,5 0,1 3,5 0,1 0,-5 3,-3",  "0,-5 0,-1 -3,2 0,5 3,2 0,-1",
-                                       "-3,5 3,5 -3,-5 3,-5 0,0",     "-3,-5 -3,5 3,1 -3,-1 3,-5",
+    constexpr const char* strokes[] = {"0,-5 0,5 3,2 -3,-1 0,-3",      "-3,-5 -3,2 0,5 3,2 3,-5 0,-2",
+                                       "-3,5 0,1 3,5 0,1 0,-5 3,-3",   "0,-5 0,-1 -3,2 0,5 3,2 0,-1",
+                                       "-3,5 3,5 -3,-5 3,-5 0,0",      "-3,-5 -3,5 3,1 -3,-1 3,-5",
                                        "-3,-4 0,-1 3,-4 0,-1 0,5 -3,3"};
     const Outline glyph = path(strokes[canvas.random.below(std::size(strokes))]);
     ember(canvas, moved(scaled(glyph, height / 10, height / 10), centre), 2 + height / 13, color);
@@ -98,10 +98,22 @@ void sparkle(Canvas& canvas, Vec centre, double radius)
 
 void addDwarvesKit(Kit& kit)
 {
-    kit.colors.insert({{"granite", 0x9d9ac6}, {"basalt", 0x625a8c}, {"ochre", 0xe3b273}, {"rust", 0xc8694a},
-                       {"frost", 0xa9c4e6},   {"bronze", bronze},   {"brass", 0xf2bb4a}, {"steel", steel},
-                       {"patina", 0x43b5a0},  {"lava", 0xff7a26},   {"ruby", 0xf23c5e},  {"emerald", 0x35d08a},
-                       {"amethyst", 0xb866f2}, {"aqua", 0x4fdcf5},  {"ginger", 0xec7a2c}, {"ivory", 0xfbeccb}});
+    kit.colors.insert({{"granite", 0x9d9ac6},
+                       {"basalt", 0x625a8c},
+                       {"ochre", 0xe3b273},
+                       {"rust", 0xc8694a},
+                       {"frost", 0xa9c4e6},
+                       {"bronze", bronze},
+                       {"brass", 0xf2bb4a},
+                       {"steel", steel},
+                       {"patina", 0x43b5a0},
+                       {"lava", 0xff7a26},
+                       {"ruby", 0xf23c5e},
+                       {"emerald", 0x35d08a},
+                       {"amethyst", 0xb866f2},
+                       {"aqua", 0x4fdcf5},
+                       {"ginger", 0xec7a2c},
+                       {"ivory", 0xfbeccb}});
     kit.materials["plates"] = {plates, bronze, 0.7};
     kit.materials["hewn"] = {hewn, 0x9d9ac6, 0.6};
     kit.materials["cliff"] = {cliff, 0x8f86b8, 0};

@@ -112,7 +112,8 @@ void stack(Canvas& canvas, const Args& args)
     args.draw(canvas, fmt::format("tower w={} top={} h={} of=plates:{}:0.6", width, half * 2, height - 30,
                                   args.word("color", "basalt")));
     const Finish metal{&args.kit.materials.at("plain"), trim};
-    surface(canvas, lathed({{half + 4, height - 56}, {half + 24, height - 16}, {half + 20, height}}), metal, Form::round);
+    surface(canvas, lathed({{half + 4, height - 56}, {half + 24, height - 16}, {half + 20, height}}), metal,
+            Form::round);
     surface(canvas, lathed({{half + 11, height * 0.45}, {half + 11, height * 0.45 + 18}}), metal, Form::round);
 }
 
@@ -122,7 +123,8 @@ void cart(Canvas& canvas, const Args& args)
         args.draw(canvas, "crystals at=-26,84 h=100 w=36 repeat=2 step=54,-12 color=" + args.word("crystals"));
     else
         args.draw(canvas, "coins at=0,100 w=150 h=62");
-    surface(canvas, symmetric({{62, 30}, {80, 108}}), {&args.kit.materials.at("plates"), args.color("color", "teal"), 0.55});
+    surface(canvas, symmetric({{62, 30}, {80, 108}}),
+            {&args.kit.materials.at("plates"), args.color("color", "teal"), 0.55});
     args.draw(canvas, R"(strap path="-88,108 88,108" w=19 color=steel)");
     args.draw(canvas, R"(beam path="-96,3 96,3" w=12 color=umber)");
     for (const double x : {-40, 40}) {
@@ -151,10 +153,15 @@ void balloon(Canvas& canvas, const Args& args)
     canvas.clipped(hull, [&] {
         int gore = 0;
         for (const double girth : {1.0, 0.86, 0.6, 0.22}) {
-            canvas.fill(oval({}, rx, ry * girth), gore++ % 2 ? args.color("stripe", "ivory") : args.color("color", "red"));
+            canvas.fill(oval({}, rx, ry * girth),
+                        gore++ % 2 ? args.color("stripe", "ivory") : args.color("color", "red"));
             canvas.stroke(oval({}, rx, ry * girth), shade.faded(0.45), 3);
         }
-        canvas.fill(hull, {{0, ry}, {0, -ry}, {{0, sunlight.faded(0.1)}, {0.2, sunlight.faded(0.42)}, {0.45, shade.faded(0)}, {1, shade.faded(0.5)}}});
+        canvas.fill(
+            hull,
+            {{0, ry},
+             {0, -ry},
+             {{0, sunlight.faded(0.1)}, {0.2, sunlight.faded(0.42)}, {0.45, shade.faded(0)}, {1, shade.faded(0.5)}}});
     });
     canvas.edge(hull, 7);
 }
@@ -163,8 +170,16 @@ void balloon(Canvas& canvas, const Args& args)
 
 void addMachines(Kit& kit)
 {
-    kit.elements.insert({{"gear", gear}, {"pipe", pipe}, {"gauge", gauge}, {"strap", strap}, {"truss", truss},
-                         {"chain", chain}, {"stack", stack}, {"cart", cart}, {"drill", drill}, {"balloon", balloon}});
+    kit.elements.insert({{"gear", gear},
+                         {"pipe", pipe},
+                         {"gauge", gauge},
+                         {"strap", strap},
+                         {"truss", truss},
+                         {"chain", chain},
+                         {"stack", stack},
+                         {"cart", cart},
+                         {"drill", drill},
+                         {"balloon", balloon}});
 }
 
 } // namespace bake::houses

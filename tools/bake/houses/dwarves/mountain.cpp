@@ -28,7 +28,8 @@ void crag(Canvas& canvas, const Args& args)
         canvas.fill(cap, snowWhite);
         const double x = spanAt(outline, box.top).middle();
         canvas.clipped(cap, [&] {
-            const Outline lee{{0, 0}, {-12, -depth * 0.4}, {16, -depth * 0.6}, {4, -depth - 50}, {400, -depth - 50}, {400, 0}};
+            const Outline lee{{0, 0},           {-12, -depth * 0.4}, {16, -depth * 0.6},
+                              {4, -depth - 50}, {400, -depth - 50},  {400, 0}};
             canvas.fill(moved(scaled(lee, canvas.facing(), 1), {x, box.top}), snowShade.faded(0.7));
         });
     });
@@ -141,7 +142,8 @@ void pool(Canvas& canvas, const Args& args)
         currents.push_back(moved({{0, 0}, {26, 0}}, at + Vec{0, canvas.random.spread(height * 0.2)}));
     molten(canvas, slab({}, half * 2, height, 40), args.color("color", "lava"), currents, 40);
     for (const Vec at : spaced({{-half + 16, -10}, {half - 16, -10}}, 44))
-        canvas.placed(at, 0, {1, canvas.random.between(0.7, 1.3)}, [&] { args.draw(canvas, "rock w=52 h=26 color=basalt"); });
+        canvas.placed(at, 0, {1, canvas.random.between(0.7, 1.3)},
+                      [&] { args.draw(canvas, "rock w=52 h=26 color=basalt"); });
 }
 
 void flames(Canvas& canvas, const Args& args)
@@ -178,8 +180,14 @@ void fir(Canvas& canvas, const Args& args)
 
 void addMountain(Kit& kit)
 {
-    kit.elements.insert({{"crag", crag}, {"snow", snow}, {"crystals", crystals}, {"gem", gem}, {"lava", lava},
-                         {"pool", pool}, {"flames", flames}, {"fir", fir}});
+    kit.elements.insert({{"crag", crag},
+                         {"snow", snow},
+                         {"crystals", crystals},
+                         {"gem", gem},
+                         {"lava", lava},
+                         {"pool", pool},
+                         {"flames", flames},
+                         {"fir", fir}});
     kit.elements["crystal"] = [](Canvas& canvas, const Args& args) {
         prism(canvas, args.number("w", 50), args.number("h", 150), args.color("color", "aqua"));
     };
