@@ -1,0 +1,73 @@
+/// A round button that opens and closes a column of further items. It listens on the whole stage, so its owner must let
+/// touches pass, and it never takes a touch for itself.
+#pragma once
+
+#include "shell/shell.h"
+
+#include <deque>
+
+namespace ui {
+
+using namespace shell;
+
+class OptionsWidget : public Placeable<OptionsWidget, Group> {
+public:
+    /// What an item shows in one of its states.
+    struct Look {
+        std::string caption;
+        FilePath def;
+        /// The pressed picture; without one, `def` lights up.
+        std::optional<FilePath> over;
+    };
+
+    explicit OptionsWidget(Shell& shell);
+
+    /// Adds the main button. The column runs down for a direction of 1 and up for -1.
+    void ini(const std::string& caption, const FilePath& closed, const FilePath& open, int direction, double offset);
+    /// `valueOf` gives the position of the look to show.
+    void addSwitch(std::vector<Look> looks, Action action, std::function<int()> valueOf);
+    void addButton(const std::string& caption, const FilePath& picture, Action callback);
+    /// These two go into the row beside the main button, and always show.
+    void addExtSwitch(std::vector<Look> looks, Action action, std::function<int()> valueOf);
+    void addExtButton(const std::string& caption, const FilePath& closed, const FilePath& open, Action callback);
+
+    void toggle();
+    void close() { showColumn(false); }
+    bool getOpened() const { return opened_; }
+    /// Runs at every toggle.
+    void setAct(Action action) { callback_ = std::move(action); }
+    void start();
+    void stop() { listening_.cancel(); }
+
+private:
+    struct Item {
+        Group& group;
+        std::vector<Look> looks;
+        Action callback;
+        std::function<int()> valuecheck;
+        Image* over = nullptr;
+        bool super = false;
+
+        void showState();
+        double radius() const { return std::min(group.width(), group.height()) / 2; }
+    };
+
+    void showColumn(bool open);
+    void addBacking();
+    void onScreenTouch(const Touch& touch);
+
+    Shell& shell_;
+    Group& backing_;
+    std::deque<Item> items_;
+    int direction_ = 1;
+    double offset_ = 0;
+    int rowCount_ = 0;
+    bool opened_ = false;
+    Action callback_;
+    Handle listening_;
+};
+
+/// The game's one use of it: the switches for sound and music.
+OptionsWidget& addSoundOptions(Group& parent, Shell& shell);
+
+} // namespace ui
