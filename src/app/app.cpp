@@ -1,5 +1,9 @@
 #include "app/app.h"
 
+#include "map/map_scene.h"
+#include "title/splash.h"
+#include "title/title_scene.h"
+
 namespace app {
 
 using namespace shell;
@@ -14,8 +18,8 @@ App::App(Stage& stage, Platform platform, Settings settings)
 
 void App::defineScenes()
 {
-    shell.director.define(SceneName::screenMenu, [this] { return std::make_unique<Scene>(shell.stage); });
-    shell.director.define(SceneName::screenMap, [this] { return std::make_unique<Scene>(shell.stage); });
+    shell.director.define(SceneName::screenMenu, [this] { return std::make_unique<title::TitleScene>(shell); });
+    shell.director.define(SceneName::screenMap, [this] { return std::make_unique<map::MapScene>(shell, game_art); });
     shell.director.define(SceneName::screenGame, [this] { return buildLevel(); });
 }
 
@@ -28,12 +32,13 @@ std::unique_ptr<Scene> App::buildLevel()
         game_art.releaseArt();
         shell.refundLevel(error.what());
         shell.vorlaSoundsIns.music_play("map_music");
-        return std::make_unique<Scene>(shell.stage);
+        return std::make_unique<map::MapScene>(shell, game_art);
     }
 }
 
 void App::startApp()
 {
+    shell.stage.root().add<title::Splash>(shell, [this] { shell.show_menu(); });
     shell.sound_play("brindel");
     shell.loadData();
     shell.adverts.init();

@@ -15,7 +15,8 @@ namespace {
 bool artIsMissing(Shell& shell, HouseId house)
 {
     const bool comesInPack = house.picture("house.png").folder == Folder::documents;
-    return comesInPack && (!shell.data_obj.loader.filesLoaded.contains(packOf(house.loc)) || !hasPictures(shell, house));
+    return comesInPack &&
+           (!shell.data_obj.loader.filesLoaded.contains(packOf(house.loc)) || !hasPictures(shell, house));
 }
 
 /// The village has no story, and shows the title's sky when its pack has to be fetched again.
@@ -27,8 +28,11 @@ std::string storyPicture(Location location)
 } // namespace
 
 MapScene::MapScene(Shell& shell, art::ArtRegistry& game_art)
-    : Scene(shell.stage), world(add<World>(shell, buttons, [this](HouseId house) { tapHouse(house); })),
-      hud(add<MapHud>(shell, [this] { openGoldShop(); }, [this] { openElixShop(); })), shell_(shell)
+    : Scene(shell.stage),
+      world(add<World>(shell, buttons, [this](HouseId house) { tapHouse(house); })),
+      hud(add<MapHud>(
+          shell, [this] { openGoldShop(); }, [this] { openElixShop(); })),
+      shell_(shell)
 {
     loadStarLocks(shell);
     takeHandOver(game_art);

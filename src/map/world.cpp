@@ -27,8 +27,13 @@ void drop(MapHouse& house)
 } // namespace
 
 World::World(Shell& shell, ButtonList& buttons, std::function<void(HouseId)> onTap)
-    : Group(shell.stage), mapUnit(unitFor(shell)), shell_(shell), buttons_(buttons), onTap_(std::move(onTap)),
-      tileLayer_(add<Group>()), tiles_(tileCount)
+    : Group(shell.stage),
+      mapUnit(unitFor(shell)),
+      shell_(shell),
+      buttons_(buttons),
+      onTap_(std::move(onTap)),
+      tileLayer_(add<Group>()),
+      tiles_(tileCount)
 {
     for (const HouseId id : allHouses()) {
         const Vec position = housePositions[id.levelNumber() - 1];
@@ -78,7 +83,9 @@ void World::refreshTiles()
         if (std::abs(ty - viewCentre()) > reach)
             tiles_[i].remove();
         else if (!tiles_[i])
-            tiles_[i] = tileLayer_.add<Image>(fmt::format("image/maps/map/{}.jpg", i + 1)).sized(shell_.W, h).at(shell_.W / 2, ty);
+            tiles_[i] = tileLayer_.add<Image>(fmt::format("image/maps/map/{}.jpg", i + 1))
+                            .sized(shell_.W, h)
+                            .at(shell_.W / 2, ty);
     }
 }
 

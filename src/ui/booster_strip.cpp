@@ -50,7 +50,8 @@ void BoosterStrip::addSlot(Booster booster)
     slot.txt = &group.add<Text>("", 5 * u).colored(goldColor).scaled(1 / u).at(countPlace);
     if (shell_.options_alternative) {
         slot.txt->alpha = 0;
-        transitionUpDownEx(item, 300ms, -0.2 * setup_.scl, [this, booster] { return shell_.login_obj.consumes[booster] > 0; });
+        transitionUpDownEx(item, 300ms, -0.2 * setup_.scl,
+                           [this, booster] { return shell_.login_obj.consumes[booster] > 0; });
     } else {
         group.add<Image>("image/interface/buttons/plus.png").scaled(0.08).at(7, -7);
     }
@@ -112,8 +113,9 @@ void BoosterStrip::addBuyAll(Vec position, double priceOffset)
     buttons_.registerButton(plate, "buy_all", act, true);
     owner.add<Text>("buy all", u * 5.6).at(position - Vec{0, 0.3 * u});
 
-    const Text& price = addPlatedText(owner, std::to_string(buyAllPrice), 5 * u, position + Vec{priceOffset, 0}, {2 * u, 0}, 0.8)
-                            .colored(goldColor);
+    const Text& price =
+        addPlatedText(owner, std::to_string(buyAllPrice), 5 * u, position + Vec{priceOffset, 0}, {2 * u, 0}, 0.8)
+            .colored(goldColor);
     owner.add<Image>("image/coins.png").scaled(u * 0.11).at(price.x + price.width() / 2 + 3 * u, price.y);
 }
 

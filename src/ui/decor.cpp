@@ -50,7 +50,8 @@ GoldBox::GoldBox(Shell& shell) : Placeable(shell.stage)
 {
     const double scl = shell.scl;
     const Image& plate = addPlate(*this, scl);
-    coin_txt = &addAmount(*this, scl, rgb(255, 255, 10, 0.9), [&shell] { return std::to_string(shell.login_obj.gold); });
+    coin_txt =
+        &addAmount(*this, scl, rgb(255, 255, 10, 0.9), [&shell] { return std::to_string(shell.login_obj.gold); });
     add<Image>("image/coins.png").scaled(scl * 0.3).at(0, -7 * scl);
     at(shell.W - plate.drawnWidth() / 2 + 2 * scl, plate.drawnHeight() / 2 - 2 * scl);
 }

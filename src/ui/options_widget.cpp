@@ -66,7 +66,8 @@ void OptionsWidget::addExtSwitch(std::vector<Look> looks, Action action, std::fu
     item.group.at(2 * items_.front().radius() * rowCount_++, 0);
 }
 
-void OptionsWidget::addExtButton(const std::string& caption, const FilePath& closed, const FilePath& open, Action callback)
+void OptionsWidget::addExtButton(const std::string& caption, const FilePath& closed, const FilePath& open,
+                                 Action callback)
 {
     addExtSwitch({{caption, closed}, {caption, open}}, std::move(callback), [this] { return opened_ ? 1 : 0; });
 }
@@ -130,8 +131,10 @@ OptionsWidget& addSoundOptions(Group& parent, Shell& shell)
     SoundRegistry& sounds = shell.vorlaSoundsIns;
     OptionsWidget& widget = parent.add<OptionsWidget>(shell).scaled(0.3 * shell.scl);
     widget.ini("options", "image/interface/settings.png", "image/interface/settings.png", 1, 10);
-    widget.addSwitch(onAndOff("sound"), [&sounds] { sounds.switchSound(); }, [&sounds] { return !sounds.getSoundBol(); });
-    widget.addSwitch(onAndOff("music"), [&sounds] { sounds.switchMusic(); }, [&sounds] { return !sounds.getMusicBol(); });
+    widget.addSwitch(
+        onAndOff("sound"), [&sounds] { sounds.switchSound(); }, [&sounds] { return !sounds.getSoundBol(); });
+    widget.addSwitch(
+        onAndOff("music"), [&sounds] { sounds.switchMusic(); }, [&sounds] { return !sounds.getMusicBol(); });
     return widget;
 }
 

@@ -53,7 +53,8 @@ protected:
     /// Takes the gold, or closes the window with `showGold`.
     bool buy(int cost);
     /// Its hit box stays the picture's unscaled size.
-    Node& newWindowButton(Group& parent, std::string name, Vec position, const FilePath& picture, double scale, Action act);
+    Node& newWindowButton(Group& parent, std::string name, Vec position, const FilePath& picture, double scale,
+                          Action act);
     double panelTop() const { return bg->y - bg->drawnHeight() / 2; }
 
     Image* bg;

@@ -23,7 +23,8 @@ void ElixirWindow::addRow(const Refill& refill, double atY)
     row.add<Rect>(70 * u, 17 * u, black(0.3)).rounded(2 * u).at(5 * u, 0);
     row.add<Image>("image/" + refill.picture + ".png").scaled(u * 0.14).at(-21 * u, 0);
     row.add<Image>("image/drop.png").scaled(u * 0.18).at(-8 * u, 0);
-    addPlatedText(row, fmt::format("+{}", refill.amount), 7 * u, {0, 2 * u}, {2 * u, -0.5 * u}, 0.7).colored(rgb(254, 28, 247));
+    addPlatedText(row, fmt::format("+{}", refill.amount), 7 * u, {0, 2 * u}, {2 * u, -0.5 * u}, 0.7)
+        .colored(rgb(254, 28, 247));
     refill.price > 0 ? addPrice(row, refill) : addVideoButton(row, refill.amount);
 }
 

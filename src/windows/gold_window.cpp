@@ -24,8 +24,9 @@ void GoldWindow::addPack(const std::string& name, int number, Vec offset)
 {
     const double scl = shell_.scl;
     const int amount = shell_.goldPacks.at(number - 1);
-    const Node& pack = newWindowButton(*this, name, bg->position() + offset * scl, fmt::format("image/stuff/gold{}.png", number),
-                                       scl * 0.25, [this, amount] { shell_.add_gold(amount); });
+    const Node& pack =
+        newWindowButton(*this, name, bg->position() + offset * scl, fmt::format("image/stuff/gold{}.png", number),
+                        scl * 0.25, [this, amount] { shell_.add_gold(amount); });
     add<Text>(shell_.login_obj.productPrices.at(number - 1), 14 * scl)
         .gradient(yellow, white())
         .at(pack.x, pack.y + pack.drawnHeight() / 2 + 7 * scl);

@@ -9,7 +9,8 @@ namespace windows {
 
 LevelWindow::LevelWindow(Shell& shell, Vec unitVec, HouseId house, std::optional<int> starsHave, int starLock)
     : Window(shell, {shell.temp_obj.levelWindowScl.value_or(shell.scl), starsHave ? 0.24 : 0.34, !starsHave}),
-      house_(house), scl_(unitVec.x * 5.076)
+      house_(house),
+      scl_(unitVec.x * 5.076)
 {
     shell.temp_obj.levelWindowScl = scl_;
     starsHave ? layOutUnlock(*starsHave, starLock) : layOutPlay();
@@ -53,7 +54,8 @@ void LevelWindow::layOutPlay()
 {
     const double stripHeight = BoosterStrip::slotSide * u;
     const double stripY = addHeading() + stripHeight / 2 - 2 * u;
-    const BoosterStrip::Setup setup{.u = u, .scl = scl_, .buy = [this](int cost) { return buy(cost); }, .reportsVideos = true};
+    const BoosterStrip::Setup setup{
+        .u = u, .scl = scl_, .buy = [this](int cost) { return buy(cost); }, .reportsVideos = true};
     BoosterStrip& strip = add<BoosterStrip>(shell_, buttons, setup).at(shell_.W / 2, stripY);
 
     const double below = stripY + stripHeight / 2;
@@ -81,7 +83,8 @@ void LevelWindow::addPlay(double top)
     const int cost = shell_.levelCost();
 
     Image& button = add<Image>("image/interface/pause/greeny.png");
-    button.scaled(u * (compact ? 0.075 : 0.1), u * (compact ? 0.065 : 0.1)).at(middle, top + button.drawnHeight() / 2 - u);
+    button.scaled(u * (compact ? 0.075 : 0.1), u * (compact ? 0.065 : 0.1))
+        .at(middle, top + button.drawnHeight() / 2 - u);
     buttons.registerButton(button, "play", [this, cost] {
         if (useElix(cost))
             succeed();
@@ -92,7 +95,9 @@ void LevelWindow::addPlay(double top)
     plate.at(middle, button.y + button.drawnHeight() / 2 + plate.size.y / 2 - u);
     insert(indexOf(button), plate);
     add<Image>("image/interface/pause/drop.png").scaled(u * 0.06).at(middle - 4 * u, plate.y + 0.3 * u);
-    add<Text>(std::to_string(cost), 7 * u).colored(costColor(shell_.login_obj.elix, cost)).at(middle + 4 * u, plate.y + 0.3 * u);
+    add<Text>(std::to_string(cost), 7 * u)
+        .colored(costColor(shell_.login_obj.elix, cost))
+        .at(middle + 4 * u, plate.y + 0.3 * u);
 }
 
 bool LevelWindow::useElix(int cost)
