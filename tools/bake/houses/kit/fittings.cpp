@@ -207,6 +207,24 @@ void crate(Canvas& canvas, const Args& args)
         timber(canvas, batten, 13, color);
 }
 
+void sack(Canvas& canvas, const Args& args)
+{
+    const Color color = args.color("color", "#f1dfb8");
+    solid(canvas, path("-10,72 -22,98 ~-8,90 0,100 ~8,90 22,97 10,72"), color, 4.5);
+    solid(canvas, symmetric(path("0,0 ~46,-4 ~40,56 10,78")), color);
+    rod(canvas, {{-12, 77}, {12, 77}}, 5, oak);
+    for (const double angle : {55, 90, 125})
+        leaf(canvas, {0, 20}, angle, 28, gold);
+}
+
+void fire(Canvas& canvas, const Args&)
+{
+    const Outline flame =
+        path("0,0 ~52,0 ~44,44 30,72 ~26,54 18,50 ~22,84 -4,108 ~0,74 -18,54 -30,74 ~-46,40 ~-50,0 0,0");
+    for (const auto& [size, color] : {std::pair{1.0, Color(0xf4581f)}, {0.72, 0xffa826}, {0.42, 0xfff2a0}})
+        canvas.fill(scaled(flame, size, size), color);
+}
+
 void ladder(Canvas& canvas, const Args& args)
 {
     const double half = args.number("w", 60) / 2, height = args.number("h", 240);
@@ -233,6 +251,8 @@ void addFittings(Kit& kit)
                          {"wheel", wheel},
                          {"barrel", barrel},
                          {"crate", crate},
+                         {"sack", sack},
+                         {"fire", fire},
                          {"ladder", ladder}});
     kit.elements["star"] = [](Canvas& canvas, const Args& args) {
         const double radius = args.number("w", 56) / 2;

@@ -14,6 +14,7 @@ void addRoofs(Kit& kit);
 void addOpenings(Kit& kit);
 void addFittings(Kit& kit);
 void addGarden(Kit& kit);
+void addLife(Kit& kit);
 
 void addVillageKit(Kit& kit);
 void addCityKit(Kit& kit);

@@ -61,14 +61,6 @@ void horseshoe(Canvas& canvas, const Args& args)
         canvas.fill(circle(nail, 1.8), plum);
 }
 
-void fire(Canvas& canvas, const Args&)
-{
-    const Outline flame =
-        path("0,0 ~52,0 ~44,44 30,72 ~26,54 18,50 ~22,84 -4,108 ~0,74 -18,54 -30,74 ~-46,40 ~-50,0 0,0");
-    for (const auto& [size, color] : {std::pair{1.0, Color(0xf4581f)}, {0.72, 0xffa826}, {0.42, 0xfff2a0}})
-        canvas.fill(scaled(flame, size, size), color);
-}
-
 void pretzel(Canvas& canvas, const Args&)
 {
     for (const double side : {-1, 1})
@@ -133,7 +125,6 @@ void addTrades(Kit& kit)
                          {"axe", axe},
                          {"anvil", anvil},
                          {"horseshoe", horseshoe},
-                         {"fire", fire},
                          {"pretzel", pretzel},
                          {"loaf", loaf},
                          {"fish", fish},

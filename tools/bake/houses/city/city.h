@@ -1,0 +1,14 @@
+/// The shelves of the city kit.
+#pragma once
+
+#include "bake/houses/kit/brushes.h"
+
+namespace bake::houses {
+
+inline constexpr Color limestone{0xf3e4c6}, scarlet{0xdf4438}, ivory{0xfffaf0};
+
+void addMasonry(Kit& kit);
+void addMonuments(Kit& kit);
+void addWares(Kit& kit);
+
+} // namespace bake::houses
