@@ -43,6 +43,8 @@ struct DrawList {
     Vec contentSize;
     std::vector<Quad> quads;
     std::vector<MaskUse> masks;
+    /// Pictures that a later frame may need without warning.
+    std::vector<const Texture*> keptReady;
 };
 
 /// What a picture or a shape is painted with.

@@ -22,7 +22,9 @@ SheetLayout SheetLayout::grid(int frameWidth, int frameHeight, int columns, int 
 
 std::shared_ptr<const ImageSheet> ImageSheet::load(Stage& stage, const FilePath& picture, SheetLayout layout)
 {
-    return std::make_shared<ImageSheet>(ImageSheet{stage.pictures().get(picture), std::move(layout)});
+    const auto sheet = std::make_shared<ImageSheet>(ImageSheet{stage.pictures().get(picture), std::move(layout)});
+    stage.pictures().keepReady({sheet, sheet->picture.get()});
+    return sheet;
 }
 
 Brush Painted::brush(const Texture& texture) const

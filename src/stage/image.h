@@ -30,7 +30,7 @@ struct SheetLayout {
 };
 
 struct ImageSheet {
-    /// Throws `FileError`.
+    /// Its picture is kept ready while the sheet lives. Throws `FileError`.
     static std::shared_ptr<const ImageSheet> load(Stage& stage, const FilePath& picture, SheetLayout layout);
 
     /// Frames are numbered from 1.

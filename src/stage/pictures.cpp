@@ -13,10 +13,12 @@ std::shared_ptr<const Texture> open(const Files& files, const FilePath& file)
     if (!size)
         throw FileError(file, "not a picture");
     return std::make_shared<Texture>(file.name, size->width, size->height, [&files, file, size] {
-        auto bitmap = decodePicture(files.read(file));
-        if (!bitmap || bitmap->width != size->width || bitmap->height != size->height)
-            throw FileError(file, "the picture is damaged");
-        return std::move(*bitmap);
+        return Texture::Decoder([bytes = files.read(file), file, size] {
+            auto bitmap = decodePicture(bytes);
+            if (!bitmap || bitmap->width != size->width || bitmap->height != size->height)
+                throw FileError(file, "the picture is damaged");
+            return std::move(*bitmap);
+        });
     });
 }
 
@@ -47,6 +49,21 @@ Vec Pictures::sizeOf(const FilePath& file)
 {
     const auto texture = get(file);
     return {static_cast<double>(texture->width), static_cast<double>(texture->height)};
+}
+
+void Pictures::keepReady(const std::shared_ptr<const Texture>& picture)
+{
+    std::erase_if(keptReady_, [](const auto& known) { return known.expired(); });
+    keptReady_.push_back(picture);
+}
+
+std::vector<const Texture*> Pictures::keptReady() const
+{
+    std::vector<const Texture*> living;
+    for (const auto& known : keptReady_)
+        if (const auto picture = known.lock())
+            living.push_back(picture.get());
+    return living;
 }
 
 std::vector<Vec> Pictures::outline(const FilePath& file, double coarseness)

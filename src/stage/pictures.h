@@ -18,6 +18,11 @@ public:
     bool available(const FilePath& file);
     Vec sizeOf(const FilePath& file);
 
+    /// Says that a picture may be drawn at any moment, for as long as the caller's pointer or a copy of it lives. A
+    /// renderer then loads it ahead, so that play does not stall on it.
+    void keepReady(const std::shared_ptr<const Texture>& picture);
+    std::vector<const Texture*> keptReady() const;
+
     /// The way around the picture's largest opaque region, in its pixels, clockwise, ending where it began. It strays
     /// from the true edge by at most `coarseness`.
     std::vector<Vec> outline(const FilePath& file, double coarseness);
@@ -30,6 +35,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const Texture>> resources_;
     /// A pack can replace these files, so they are remembered only while in use.
     std::unordered_map<std::string, std::weak_ptr<const Texture>> documents_;
+    std::vector<std::weak_ptr<const Texture>> keptReady_;
     std::shared_ptr<const Texture> disc_;
 };
 

@@ -130,6 +130,7 @@ void Stage::draw(DrawList& list)
     list.quads.clear();
     list.masks.clear();
     list.contentSize = size_;
+    list.keptReady = pictures_.keptReady();
     const Canvas canvas{list, particleRandom_};
     root_.render(canvas);
     overlay_.render(canvas);

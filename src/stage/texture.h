@@ -24,8 +24,11 @@ struct Bitmap {
 /// Always held by a `shared_ptr`, so that a renderer can tell when it is gone.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    Texture(std::string name, int width, int height, std::function<Bitmap()> decode)
-        : name(std::move(name)), width(width), height(height), decode(std::move(decode))
+    /// Holds all that it needs, so it may run on any thread at any time. Throws `FileError` for a damaged file.
+    using Decoder = std::function<Bitmap()>;
+
+    Texture(std::string name, int width, int height, std::function<Decoder()> fetch)
+        : name(std::move(name)), width(width), height(height), fetch(std::move(fetch))
     {
     }
 
@@ -33,14 +36,16 @@ public:
     static std::shared_ptr<const Texture> of(std::string name, Bitmap bitmap)
     {
         const int width = bitmap.width, height = bitmap.height;
-        return std::make_shared<Texture>(std::move(name), width, height, [kept = std::move(bitmap)] { return kept; });
+        return std::make_shared<Texture>(std::move(name), width, height,
+                                         [kept = std::move(bitmap)] { return Decoder([kept] { return kept; }); });
     }
+
+    Bitmap decode() const { return fetch()(); }
 
     const std::string name;
     const int width, height;
-    /// Reads the pixels anew; throws `FileError` for a damaged file. It may run on another thread while the stage is
-    /// at rest.
-    const std::function<Bitmap()> decode;
+    /// Reads the file anew and leaves the slow part for later. Throws `FileError`.
+    const std::function<Decoder()> fetch;
 };
 
 } // namespace stage

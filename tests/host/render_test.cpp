@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace {
 
 using namespace stage;
@@ -154,6 +156,18 @@ TEST_F(Render, PicturesComeAndGoWithoutMixingUpOrPilingUp)
     }
     EXPECT_EQ(at(0, 0), blue);
     EXPECT_EQ(camera.draw(host.stage).pictureBytes, before);
+}
+
+TEST_F(Render, SheetIsLoadedBeforeItIsFirstDrawn)
+{
+    const auto sheet = ImageSheet::load(host.stage, plain("effects.png", green), SheetLayout::grid(10, 10, 2, 2));
+    for (int frames = 0; camera.draw(host.stage).pictureBytes == 0; ++frames) {
+        ASSERT_LT(frames, 100'000);
+        std::this_thread::yield();
+    }
+    host.files.remove("effects.png");
+    root.add<Image>(sheet, 3).at(10, 10);
+    EXPECT_EQ(at(10, 10), green);
 }
 
 TEST_F(Render, DamagedPictureIsReportedOnceAndDrawsNothing)

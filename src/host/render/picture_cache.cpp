@@ -1,11 +1,10 @@
 #include "host/render/picture_cache.h"
 
-#include "host/render/levels.h"
 #include "stage/platform.h"
 
 #include <atomic>
 #include <cstdio>
-#include <future>
+#include <thread>
 
 namespace host {
 namespace {
@@ -13,8 +12,8 @@ namespace {
 using namespace stage;
 
 constexpr std::int64_t mostIdleFrames = 3600;
-/// Beyond this, pictures that are not on the screen go early, the longest unused first.
-constexpr std::size_t byteBudget = 48 << 20;
+/// What the pictures that are not in use may take together. Beyond it they go early, the longest unused first.
+constexpr std::size_t mostIdleBytes = 24 << 20;
 /// Each thread holds a whole decoded picture, so more of them cost memory.
 constexpr unsigned mostThreads = 4;
 
@@ -34,37 +33,16 @@ int halvingsToLoad(const Texture& texture, int halvings)
     return halvings > 0 && texture.width * texture.height > 512 * 512 ? 1 : 0;
 }
 
-struct Decoding {
-    const Texture* texture;
-    int halvings;
-    std::vector<Level> levels;
-
-    void run()
-    {
-        try {
-            levels = makeLevels(texture->decode(), halvings);
-        } catch (const FileError& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-            // Counts as loaded in full, so it is not tried again.
-            halvings = 0;
-        }
-    }
-};
-
-void runAll(std::vector<Decoding>& jobs)
+/// A missing file is reported like a damaged one: by the result.
+std::future<std::vector<Level>> decoding(const Texture& texture, int halvings, std::launch when)
 {
-    std::ranges::sort(jobs, std::greater(), [](const auto& job) { return job.texture->width * job.texture->height; });
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t index; (index = next++) < jobs.size();)
-            jobs[index].run();
-    };
-    std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min<std::size_t>({jobs.size(), std::thread::hardware_concurrency(), mostThreads}))
-        others.push_back(std::async(std::launch::async, work));
-    work();
-    for (auto& other : others)
-        other.get();
+    Texture::Decoder decoder;
+    try {
+        decoder = texture.fetch();
+    } catch (const FileError& error) {
+        decoder = [error]() -> Bitmap { throw error; };
+    }
+    return std::async(when, [decoder = std::move(decoder), halvings] { return makeLevels(decoder(), halvings); });
 }
 
 } // namespace
@@ -79,20 +57,15 @@ Millis PictureCache::prepare(const DrawList& list)
 {
     ++frame_;
     // First of all, because a new texture may have the address of one that is gone.
-    dropIf([](const Entry& entry) { return entry.texture.expired(); });
-
-    Wishes missing;
-    for (const Quad& quad : list.quads) {
-        if (quad.texture)
-            use(*quad.texture, halvingsFor(quad, list.pixelsPerUnit), missing);
-        if (quad.mask >= 0)
-            use(*list.masks[quad.mask].texture, 0, missing);
-    }
+    std::erase_if(entries_, [](const auto& item) { return item.second.texture.expired(); });
+    for (const Texture* texture : list.keptReady)
+        use(*texture);
+    std::vector<Entry*> missing = findMissing(list);
     dropUnused();
 
     const auto began = std::chrono::steady_clock::now();
-    if (!missing.empty())
-        load(missing);
+    loadNow(std::move(missing));
+    loadAhead(list.keptReady);
     atlas_.dropEmptyPages();
     return std::chrono::steady_clock::now() - began;
 }
@@ -102,52 +75,116 @@ const Patch* PictureCache::patchFor(const Quad& quad, double pixelsPerUnit) cons
     return patch(*quad.texture, halvingsFor(quad, pixelsPerUnit));
 }
 
-void PictureCache::use(const Texture& texture, int halvings, Wishes& missing)
+std::size_t PictureCache::bytes() const
 {
-    Entry& entry = entries_[&texture];
-    entry.lastUsed = frame_;
-    if (const int wanted = halvingsToLoad(texture, halvings); wanted < entry.halvings) {
-        entry.texture = texture.weak_from_this();
-        missing[&texture] = entry.halvings = wanted;
+    std::size_t sum = 0;
+    for (const auto& [texture, entry] : entries_)
+        sum += entry.bytes;
+    return sum;
+}
+
+PictureCache::Entry& PictureCache::use(const Texture& texture)
+{
+    const auto [item, isNew] = entries_.try_emplace(&texture);
+    if (isNew)
+        item->second.texture = texture.weak_from_this();
+    item->second.lastUsed = frame_;
+    return item->second;
+}
+
+std::vector<PictureCache::Entry*> PictureCache::findMissing(const DrawList& list)
+{
+    std::vector<Entry*> missing;
+    const auto need = [&](const Texture& texture, int halvings) {
+        Entry& entry = use(texture);
+        const int wanted = std::min(entry.halvings, halvingsToLoad(texture, halvings));
+        if ((wanted < entry.halvings || entry.coming.valid()) && std::ranges::find(missing, &entry) == missing.end())
+            missing.push_back(&entry);
+        entry.halvings = wanted;
+    };
+    for (const Quad& quad : list.quads) {
+        if (quad.texture)
+            need(*quad.texture, halvingsFor(quad, list.pixelsPerUnit));
+        if (quad.mask >= 0)
+            need(*list.masks[quad.mask].texture, 0);
+    }
+    return missing;
+}
+
+void PictureCache::loadNow(std::vector<Entry*> missing)
+{
+    if (missing.empty())
+        return;
+    std::ranges::sort(missing, std::greater(), [](const Entry* entry) {
+        const auto texture = entry->texture.lock();
+        return texture->width * texture->height;
+    });
+    for (Entry* entry : missing)
+        if (!entry->coming.valid())
+            entry->coming = decoding(*entry->texture.lock(), entry->halvings, std::launch::deferred);
+
+    // Deferred work runs on the thread that waits for it.
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < missing.size();)
+            missing[index]->coming.wait();
+    };
+    std::vector<std::jthread> others;
+    while (others.size() + 1 <
+           std::min<std::size_t>({missing.size(), std::thread::hardware_concurrency(), mostThreads}))
+        others.emplace_back(work);
+    work();
+    others.clear();
+
+    for (Entry* entry : missing)
+        upload(*entry);
+}
+
+/// One picture at a time, which leaves the other cores to the game.
+void PictureCache::loadAhead(const std::vector<const Texture*>& textures)
+{
+    for (const Texture* texture : textures) {
+        Entry& entry = entries_.at(texture);
+        if (entry.halvings == notLoaded) {
+            entry.halvings = 0;
+            entry.coming = decoding(*texture, entry.halvings, std::launch::async);
+        }
+        if (entry.coming.valid()) {
+            if (entry.coming.wait_for(0s) == std::future_status::ready)
+                upload(entry);
+            return;
+        }
     }
 }
 
-void PictureCache::load(const Wishes& missing)
+void PictureCache::upload(Entry& entry)
 {
-    std::vector<Decoding> jobs;
-    for (const auto& [texture, halvings] : missing)
-        jobs.push_back({texture, halvings});
-    runAll(jobs);
-
-    for (Decoding& job : jobs) {
-        Entry& entry = entries_.at(job.texture);
-        bytes_ -= entry.bytes;
-        entry = {entry.texture, job.halvings, {}, 0, frame_};
-        for (const auto& [bitmap, ink, opaque] : std::vector(std::move(job.levels))) {
+    entry.patches.clear();
+    entry.bytes = 0;
+    try {
+        for (const auto& [bitmap, ink, opaque] : entry.coming.get()) {
             entry.patches.push_back({bitmap.pixels.empty() ? Slot{} : atlas_.store(bitmap), ink, opaque});
             entry.bytes += bitmap.pixels.size();
         }
-        bytes_ += entry.bytes;
+    } catch (const FileError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        // Counts as loaded in full, so it is not tried again.
+        entry.halvings = 0;
     }
-}
-
-void PictureCache::dropIf(const std::function<bool(const Entry&)>& unwanted)
-{
-    std::erase_if(entries_, [&](const auto& item) {
-        const bool goes = unwanted(item.second);
-        bytes_ -= goes ? item.second.bytes : 0;
-        return goes;
-    });
 }
 
 void PictureCache::dropUnused()
 {
-    while (!entries_.empty()) {
-        const auto lastUse = [](const auto& item) { return item.second.lastUsed; };
-        const std::int64_t oldest = lastUse(*std::ranges::min_element(entries_, {}, lastUse));
-        if (frame_ - oldest <= (bytes_ > byteBudget ? 0 : mostIdleFrames))
+    for (;;) {
+        std::int64_t oldest = frame_;
+        std::size_t idleBytes = 0;
+        for (const auto& [texture, entry] : entries_) {
+            oldest = std::min(oldest, entry.lastUsed);
+            idleBytes += entry.lastUsed < frame_ ? entry.bytes : 0;
+        }
+        if (idleBytes <= mostIdleBytes && frame_ - oldest <= mostIdleFrames)
             return;
-        dropIf([oldest](const Entry& entry) { return entry.lastUsed == oldest; });
+        std::erase_if(entries_, [oldest](const auto& item) { return item.second.lastUsed == oldest; });
     }
 }
 

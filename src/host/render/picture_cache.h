@@ -1,9 +1,11 @@
-/// The pictures whose pixels the driver holds: loaded when first drawn, dropped when no longer used.
+/// The pictures whose pixels the driver holds: loaded ahead or when first drawn, dropped when no longer used.
 #pragma once
 
 #include "host/render/atlas.h"
+#include "host/render/levels.h"
 #include "stage/draw_list.h"
 
+#include <future>
 #include <unordered_map>
 
 namespace host {
@@ -28,29 +30,32 @@ public:
     const Patch* patchFor(const stage::MaskUse& mask) const { return patch(*mask.texture, 0); }
 
     unsigned firstPage() const { return atlas_.firstPage(); }
-    std::size_t bytes() const { return bytes_; }
+    std::size_t bytes() const;
 
 private:
+    static constexpr int notLoaded = INT32_MAX;
+
     struct Entry {
         std::weak_ptr<const stage::Texture> texture;
-        /// How often the first patch is halved; above any wish while nothing is loaded.
-        int halvings = INT32_MAX;
+        /// How often the first patch is halved.
+        int halvings = notLoaded;
+        /// Valid from when loading is decided on until the patches are made.
+        std::future<std::vector<Level>> coming;
         std::vector<Patch> patches;
         std::size_t bytes = 0;
         std::int64_t lastUsed = 0;
     };
-    /// For each picture, how often it may be halved.
-    using Wishes = std::unordered_map<const stage::Texture*, int>;
 
-    void use(const stage::Texture& texture, int halvings, Wishes& missing);
-    void load(const Wishes& missing);
-    void dropIf(const std::function<bool(const Entry&)>& unwanted);
+    Entry& use(const stage::Texture& texture);
+    std::vector<Entry*> findMissing(const stage::DrawList& list);
+    void loadNow(std::vector<Entry*> missing);
+    void loadAhead(const std::vector<const stage::Texture*>& textures);
+    void upload(Entry& entry);
     void dropUnused();
     const Patch* patch(const stage::Texture& texture, int halvings) const;
 
     Atlas atlas_;
     std::unordered_map<const stage::Texture*, Entry> entries_;
-    std::size_t bytes_ = 0;
     std::int64_t frame_ = 0;
 };
 
