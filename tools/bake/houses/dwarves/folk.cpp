@@ -38,7 +38,7 @@ void braid(Canvas& canvas, const Args& args)
               fmt::format(R"(strap path="{0},{1} {2},{1}" w={3})", -half * 0.9, -length, half * 0.9, half * 0.75));
 }
 
-/// `statue` carves him from one stone; `holds` names what is in his hand.
+/// `statue` carves him from one stone; `holds` names what is in his hand; `hat` is horns, lamp, hood or crown.
 void dwarf(Canvas& canvas, const Args& args)
 {
     const bool carved = args.has("statue");
@@ -67,9 +67,20 @@ void dwarf(Canvas& canvas, const Args& args)
     solid(canvas, oval({0, 99}, 9, 8), tone(0xff9c84, 0.2), 3);
     for (const double x : {-12, 12})
         canvas.fill(oval({x, 108}, 3, 3.6), carved ? Color(0x1c8fc8) : plum);
-    both(path("20,124 ~50,124 44,160 ~38,140 16,138"), tone(0xfbeccb, 0.5));
-    solid(canvas, arc({0, 120}, 28, 28, 0, 180), tone(steel, -0.1), 4);
-    solid(canvas, slab({0, 115}, 62, 10, 4), gold, 3.5);
+    const std::string hat = args.word("hat", "horns");
+    if (hat == "hood") {
+        solid(canvas, path("29,118 ~30,166 -30,170 -38,146 -22,150 ~-30,134 -29,118"), coat.lit(0.15), 4);
+        ball(canvas, {-37, 143}, 8, snowWhite);
+    } else if (hat == "crown") {
+        solid(canvas, symmetric(path("26,118 34,156 15,138 0,164")), gold, 4);
+    } else {
+        if (hat == "horns")
+            both(path("20,124 ~50,124 44,160 ~38,140 16,138"), tone(0xfbeccb, 0.5));
+        solid(canvas, arc({0, 120}, 28, 28, 0, 180), tone(hat == "lamp" ? bronze : steel, -0.1), 4);
+    }
+    solid(canvas, slab({0, 115}, 62, 10, 4), hat == "hood" ? snowWhite : gold, 3.5);
+    if (hat == "lamp")
+        ball(canvas, {0, 137}, 12, 0xfff6a0);
 }
 
 /// Faces right.
@@ -78,7 +89,11 @@ void ram(Canvas& canvas, const Args& args)
     const Color wool = args.color("color", "white"), hide = 0x9a6a58;
     for (const double x : {-40, -22, 18, 36})
         rod(canvas, {{x, 6}, {x, 50}}, 10, hide.shaded(0.25));
-    const Outline fleece = rounded(scaled(star({}, 50, 37, 12), 1.35, 0.85), 14);
+    Outline fleece;
+    for (int angle = 0; angle < 360; angle += 36) {
+        const Vec out = polar(1, angle);
+        fleece = joined(fleece, arc({out.x * 44, out.y * 24}, 15, 15, angle - 60, angle + 60));
+    }
     solid(canvas, moved(fleece, {0, 68}), wool);
     if (args.has("saddle")) {
         solid(canvas, slab({-8, 58}, 52, 50, 12), args.color("saddle", "red"), 4);

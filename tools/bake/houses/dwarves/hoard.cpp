@@ -83,24 +83,22 @@ void cask(Canvas& canvas, const Args& args)
 /// Froth that fills a dome and runs over its rim.
 void foam(Canvas& canvas, const Args& args)
 {
-    const double half = args.number("w") / 2, height = args.number("h"), puff = height * 0.3;
-    std::vector<Outline> puffs{arc({}, half - puff, height - puff, 0, 180)};
-    for (const Vec at : spaced(joined(puffs[0], {{half - puff, 0}}), puff * 1.3))
-        puffs.push_back(circle(at, puff * canvas.random.between(0.8, 1.1)));
-    for (const auto& [x, length] : {std::pair{-0.72, 2.3}, {-0.3, 1.6}, {0.62, 2.0}})
+    const double half = args.number("w") / 2, height = args.number("h"), puff = height * 0.27;
+    std::vector<Outline> puffs;
+    for (const auto& [x, length] : {std::pair{-0.74, 2.7}, {-0.42, 1.7}, {0.2, 1.4}, {0.64, 2.2}})
         puffs.push_back(slab({half * x, -puff * length}, puff * 0.8, puff * length, puff));
+    for (const auto& [rise, spread] : {std::pair{1.0, 0.3}, {0.72, 0.68}, {0.38, 0.92}, {0.0, 1.0}}) {
+        const double reach = (half - puff) * spread, y = (height - puff) * rise;
+        for (const Vec at : spaced({{reach, y}, {-reach, y}}, puff * 1.4))
+            puffs.push_back(circle(at + Vec{0, canvas.random.spread(puff * 0.2)}, puff * canvas.random.between(0.9, 1.15)));
+    }
     for (const Outline& outline : puffs)
-        canvas.shadow(outline, 7);
+        canvas.shadow(outline, puff / 9);
     for (const Outline& outline : puffs)
         canvas.edge(outline, 11);
-    for (const Outline& outline : puffs)
-        canvas.fill(outline, 0xf0cf9c);
-    for (const Outline& outline : puffs)
-        canvas.fill(moved(scaled(outline, 0.97, 0.94), {-puff * 0.06, puff * 0.1}), 0xfff9e8);
-    for (int i = 0; i < half / 14; ++i) {
-        const Vec at = polar(canvas.random.unit(), canvas.random.between(0, 180));
-        canvas.line(arc({at.x * (half - puff), at.y * (height - puff)}, puff * 0.25, puff * 0.25, 170, 380), 0xf0cf9c,
-                    4);
+    for (const Outline& outline : puffs) {
+        const Bounds box = boundsOf(outline);
+        canvas.fill(outline, {box.at(0.4, 1), box.at(0.6, 0), {{0.1, 0xffffff}, {0.5, 0xfff3d6}, {1, 0xefc88e}}});
     }
 }
 

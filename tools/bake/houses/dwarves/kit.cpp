@@ -22,8 +22,10 @@ void plates(Canvas& canvas, Bounds box, Color color)
         canvas.line({cell.at(0.3, 0.35), cell.at(0.48, 0.7)}, sunlight.faded(0.16), 9);
         for (const double x : {0.13, 0.87})
             for (const double y : {0.2, 0.8})
-                rivet(canvas, cell.at(x, y), 4, tint);
+                rivet(canvas, cell.at(x, y), 4.5, tint);
     });
+    for (const auto& [across, width] : {std::pair{0.32, 0.13}, {0.32, 0.06}, {0.42, 0.02}})
+        canvas.line({box.at(across, 0), box.at(across, 1)}, sunlight.faded(0.17), std::min(box.width(), 500.0) * width);
 }
 
 /// Great blocks with their corners knocked off and a mason's mark here and there.
@@ -86,7 +88,7 @@ void rune(Canvas& canvas, Vec centre, double height, Color color)
     constexpr const char* strokes[] = {"0,-5 0,5 3,2 -3,-1 0,-3",      "-3,-5 -3,2 0,5 3,2 3,-5 0,-2",
                                        "-3,5 0,1 3,5 0,1 0,-5 3,-3",   "0,-5 0,-1 -3,2 0,5 3,2 0,-1",
                                        "-3,5 3,5 -3,-5 3,-5 0,0",      "-3,-5 -3,5 3,1 -3,-1 3,-5",
-                                       "-3,-4 0,-1 3,-4 0,-1 0,5 -3,3"};
+                                       "-3,-4 0,-1 3,-4 0,-1 0,5 -3,3", "-3,-5 -3,5 0,1 3,5 3,-5", "-3,5 -3,-5 3,-2 3,2 -3,-1", "-3,-5 0,5 3,-5 -2,-1"};
     const Outline glyph = path(strokes[canvas.random.below(std::size(strokes))]);
     ember(canvas, moved(scaled(glyph, height / 10, height / 10), centre), 2 + height / 13, color);
 }

@@ -17,7 +17,7 @@ void crag(Canvas& canvas, const Args& args)
     const Bounds box = boundsOf(outline);
     const double depth = args.number("snow", 0);
     canvas.shadow(outline, 14);
-    surface(canvas, outline, {&args.kit.materials.at("cliff"), args.color("color", "#8f86b8")}, Form::flat, [&] {
+    surface(canvas, outline, {&args.kit.materials.at("cliff"), args.color("color", "#7a86b8")}, Form::flat, [&] {
         if (depth <= 0)
             return;
         Outline cap{box.at(1.2, 1.1), box.at(-0.2, 1.1)};
@@ -35,6 +35,17 @@ void crag(Canvas& canvas, const Args& args)
     });
 }
 
+/// Snow with a blue underside that is `shaded` thick.
+void drift(Canvas& canvas, const Outline& outline, double shaded)
+{
+    canvas.shadow(outline, 8);
+    canvas.clipped(outline, [&] {
+        canvas.fill(outline, snowShade);
+        canvas.fill(moved(outline, {-0.4 * shaded * canvas.facing(), shaded}), snowWhite);
+    });
+    canvas.edge(outline);
+}
+
 /// A blanket along a path that runs from left to right.
 void snow(Canvas& canvas, const Args& args)
 {
@@ -49,12 +60,19 @@ void snow(Canvas& canvas, const Args& args)
         for (std::size_t i = 1; i + 1 < line.size(); ++i)
             if (random.chance(0.55))
                 solid(canvas, moved({{-9, 0}, {9, 0}, {0, -thick - random.between(10, 44)}}, line[i]), 0xb5ecff, 3);
-    canvas.shadow(outline, 8);
-    canvas.clipped(outline, [&] {
-        canvas.fill(outline, snowShade);
-        canvas.fill(moved(outline, {-3 * canvas.facing(), thick * 0.28}), snowWhite);
-    });
-    canvas.edge(outline);
+    drift(canvas, outline, thick * 0.28);
+}
+
+/// The snow on top of a roof, which hangs down from the origin: `top` wide there and `w` wide at its lobes.
+void snowcap(Canvas& canvas, const Args& args)
+{
+    const double half = args.number("w") / 2, height = args.number("h", 70), top = args.number("top", 16) / 2;
+    Outline corners{{-top, 12}, {top, 12}, {half + 6, -height}};
+    const int lobes = std::max(3, int(half / 26));
+    for (int i = 1; i < 2 * lobes - 2; ++i)
+        corners.push_back({half * (1 - i / (lobes - 1.0)), -height + (i % 2 ? 26 : -canvas.random.between(8, 30))});
+    corners.push_back({-half - 6, -height});
+    drift(canvas, rounded(corners, 24), 11);
 }
 
 void prism(Canvas& canvas, double width, double height, Color color)
@@ -96,19 +114,22 @@ void gem(Canvas& canvas, const Args& args)
     const auto facet = [&](const Outline& outline, double light) {
         const Color tint = light > 0 ? mix(color, 0xffffff, light) : color.shaded(-light);
         const Bounds box = boundsOf(outline);
-        canvas.fill(outline, {box.at(0, 1), box.at(1, 0), {{0, mix(tint, 0xffffff, 0.22)}, {1, tint.shaded(0.08)}}});
+        canvas.fill(outline, {box.at(0, 1), box.at(1, 0), {{0, mix(tint, 0xffffff, 0.14)}, {1, tint.shaded(0.08)}}});
         canvas.stroke(outline, mix(color, 0xffffff, 0.7), 1 + half / 70);
     };
     const auto low = [&](int i) { return Vec{canvas.facing() * half * (i / 2.0 - 1), girdle}; };
     const auto high = [&](int i) { return Vec{canvas.facing() * table * (i / 1.5 - 1), height}; };
     for (int i = 0; i < 4; ++i) {
-        facet({{}, low(i), low(i + 1)}, 0.15 - i * 0.17 + i % 2 * 0.2);
-        facet({low(i), high(i), low(i + 1)}, 0.6 - i * 0.22);
+        const Vec waist = mix(low(i), low(i + 1), 0.5) * 0.5;
+        facet({{}, low(i), low(i + 1)}, 0.05 - i * 0.2 + i % 2 * 0.22);
+        if (half > 60)
+            facet({waist, low(i), low(i + 1)}, i % 2 ? -0.28 : 0.3 - i * 0.06);
+        facet({low(i), high(i), low(i + 1)}, 0.62 - i * 0.24);
         if (i < 3)
-            facet({high(i), low(i + 1), high(i + 1)}, 0.2 - i * 0.04);
+            facet({high(i), low(i + 1), high(i + 1)}, i == 1 ? 0.55 : -0.08);
     }
     canvas.edge({{}, low(0), high(0), high(3), low(4)}, half > 60 ? 7 : 4);
-    sparkle(canvas, low(1), half * 0.3);
+    sparkle(canvas, low(1), 5 + half * 0.2);
 }
 
 void molten(Canvas& canvas, const Outline& outline, Color color, const std::vector<Outline>& currents, double width)
@@ -181,7 +202,7 @@ void fir(Canvas& canvas, const Args& args)
 void addMountain(Kit& kit)
 {
     kit.elements.insert({{"crag", crag},
-                         {"snow", snow},
+                         {"snow", snow}, {"snowcap", snowcap},
                          {"crystals", crystals},
                          {"gem", gem},
                          {"lava", lava},
