@@ -90,7 +90,8 @@ void foam(Canvas& canvas, const Args& args)
     for (const auto& [rise, spread] : {std::pair{1.0, 0.3}, {0.72, 0.68}, {0.38, 0.92}, {0.0, 1.0}}) {
         const double reach = (half - puff) * spread, y = (height - puff) * rise;
         for (const Vec at : spaced({{reach, y}, {-reach, y}}, puff * 1.4))
-            puffs.push_back(circle(at + Vec{0, canvas.random.spread(puff * 0.2)}, puff * canvas.random.between(0.9, 1.15)));
+            puffs.push_back(
+                circle(at + Vec{0, canvas.random.spread(puff * 0.2)}, puff * canvas.random.between(0.9, 1.15)));
     }
     for (const Outline& outline : puffs)
         canvas.shadow(outline, puff / 9);

@@ -202,7 +202,8 @@ void fir(Canvas& canvas, const Args& args)
 void addMountain(Kit& kit)
 {
     kit.elements.insert({{"crag", crag},
-                         {"snow", snow}, {"snowcap", snowcap},
+                         {"snow", snow},
+                         {"snowcap", snowcap},
                          {"crystals", crystals},
                          {"gem", gem},
                          {"lava", lava},
