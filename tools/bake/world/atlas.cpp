@@ -30,10 +30,14 @@ Terrain readTerrain(Words& words)
 Sowing readSowing(Words& words)
 {
     using enum Habitat;
-    return {
-        propNamed(words.word()), int(words.number()), words.number(), words.number(),
-        choose<Habitat>(words.word(),
-                        {{"anywhere", anywhere}, {"edges", edges}, {"shore", shore}, {"water", water}, {"air", air}})};
+    return {propNamed(words.word()), int(words.number()), words.number(), words.number(),
+            choose<Habitat>(words.word(), {{"anywhere", anywhere},
+                                           {"edges", edges},
+                                           {"roadside", roadside},
+                                           {"garden", garden},
+                                           {"shore", shore},
+                                           {"water", water},
+                                           {"air", air}})};
 }
 
 /// Puts a bend into every long stretch, to the left and the right in turn.
@@ -57,7 +61,7 @@ void addStream(Field& field, Words& words)
     field.addBand(courseThrough(words.points(), 10), width / 2);
 }
 
-void addPool(Field& field, Words& words)
+void addOval(Field& field, Words& words)
 {
     const Vec centre = words.point();
     field.addOval(centre, words.point());
@@ -97,21 +101,32 @@ Atlas::Atlas(const Path& description)
         {"house", [&](Words& words) { addHouse(words), addStops(words); }},
         {"via", addStops},
         {"ledge", addLedge},
+        {"square", [&](Words& words) { addOval(squares, words); }},
         {"river", [&](Words& words) { addStream(water, words); }},
-        {"lake", [&](Words& words) { addPool(water, words); }},
+        {"lake", [&](Words& words) { addOval(water, words); }},
         {"lava", [&](Words& words) { addStream(lava, words); }},
-        {"lava-lake", [&](Words& words) { addPool(lava, words); }},
+        {"lava-lake", [&](Words& words) { addOval(lava, words); }},
     });
     runScript(description, commands);
     if (lands.empty() || stops.size() < 2)
         throw std::runtime_error(description.string() + ": a map needs a land and a road");
     route = courseThrough(winding(stops), 7);
-    road.addBand(route, 27);
+    road.addBand(route, 25);
 }
 
 const Land& Atlas::landAt(double y) const
 {
     return *std::find_if(lands.begin(), lands.end() - 1, [=](const Land& land) { return y >= land.top; });
+}
+
+double Atlas::gardenDepth(Vec point) const
+{
+    const double fromSide = std::min(point.x, mapWidth - point.x);
+    // A soft minimum, which rounds the gardens' corners.
+    double nearness = 0;
+    for (const double room : {road.at(point) - 15, water.at(point) - 30, squares.at(point), fromSide - 170})
+        nearness += std::exp(-room / 7);
+    return -7 * std::log(nearness);
 }
 
 } // namespace bake::world

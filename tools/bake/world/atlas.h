@@ -11,7 +11,7 @@ inline constexpr int mapWidth = 1200, tileHeight = 781, tileCount = 20, mapHeigh
 enum class Terrain { meadow, town, crags, snowfield, forest };
 
 /// Where a sown prop may take root.
-enum class Habitat { anywhere, edges, shore, water, air };
+enum class Habitat { anywhere, edges, roadside, garden, shore, water, air };
 
 struct Sowing {
     Prop prop;
@@ -39,6 +39,8 @@ struct Atlas {
     explicit Atlas(const Path& description);
 
     const Land& landAt(double y) const;
+    /// How far a point in the town lies inside a garden: these fill what streets, quays, squares and houses leave.
+    double gardenDepth(Vec point) const;
 
     /// From the bottom of the map up.
     std::vector<Land> lands;
@@ -49,6 +51,7 @@ struct Atlas {
     Course route;
     /// The road with its clearings.
     Field road{mapWidth, mapHeight};
+    Field squares{mapWidth, mapHeight};
     Field water{mapWidth, mapHeight};
     Field lava{mapWidth, mapHeight};
 };

@@ -100,8 +100,9 @@ void Brush::foliage(Vec centre, double rx, double ry, const Leaves& leaves)
         light = std::clamp(light, -1.0, 1.0);
         return light > 0 ? mix(leaves.mid, leaves.light, light) : mix(leaves.mid, leaves.dark, -light);
     };
-    svg.fill(scallop(centre + Vec{rx * 0.02, ry * 0.06}, rx * 1.02, ry, 15), leaves.dark);
-    const double radius = std::min({rx * 0.5, ry * 0.5, 13 + std::sqrt(rx * ry) * 0.14});
+    svg.fill(scallop(centre + Vec{rx * 0.05, ry * 0.12}, rx * 0.94, ry * 0.92, 15), leaves.dark);
+    const double radius =
+        std::min({rx * 0.5, ry * 0.5, 13 + std::sqrt(rx * ry) * 0.14}) / std::sqrt(std::max(zoom_, 1.0));
     const int count = 1.15 * rx * ry / (radius * radius) + 3;
     const double turn = random.between(0, 360);
     std::vector<Vec> places;
@@ -216,13 +217,21 @@ void Brush::crystal(Vec foot, double degrees, double length, Color color)
 
 void Brush::flame(Vec foot, double height)
 {
-    glow(foot - Vec{0, height * 0.4}, height * 1.5, ember.faded(0.5));
+    glow(foot - Vec{0, height * 0.4}, 24 + height * 0.5, ember.lit(0.4).faded(0.6));
     for (const auto& [size, color] : {std::pair{1.0, Color(0xf4501e)}, {0.74, 0xffa428}, {0.42, 0xfff09a}})
         svg.placed(foot, 0, Vec{1, 1} * (height * size / 100), [&] {
             svg.fill(Shape("M0 0C-44 0-42-38-28-62C-24-50-18-48-16-48C-20-72-6-88 6-100C4-76 20-70 20-50C26-54 28-60 "
                            "29-66C46-36 40 0 0 0Z"),
                      color);
         });
+}
+
+void Brush::rune(Vec centre, double height)
+{
+    glow(centre, height * 0.8, runeLight.faded(0.45));
+    const Shape letter(
+        oneOf({"M-8 18V-18H8V6H0V-8", "M0-18L9-7L0 4L-9-7ZM-8 11H8M-5 18H5", "M-9-18H9L-9 18H9ZM-9 0H9"}));
+    svg.placed(centre, 0, {height / 36, height / 36}, [&] { svg.stroke(letter, runeLight.lit(0.4), 2.6); });
 }
 
 void Brush::pennant(Vec foot, double height, Color color)

@@ -10,11 +10,13 @@ struct Leaves {
     Color dark, mid, light;
 };
 
-inline constexpr Color timber{0x96603a}, lamplight{0xffd873}, snow{0xf6f9ff}, snowShade{0xb4bfe8}, ember{0xff7a26};
+inline constexpr Color timber{0x96603a}, lamplight{0xffd873}, snow{0xf6f9ff}, snowShade{0xb4bfe8}, ember{0xff7a26},
+    runeLight{0x7df0ff};
 
 class Brush {
 public:
-    Brush(Svg& drawing, Random chance) : svg(drawing), random(chance) {}
+    /// What is drawn enlarged by `zoom` gets finer leaves, not larger ones.
+    Brush(Svg& drawing, Random chance, double zoom = 1) : svg(drawing), random(chance), zoom_(zoom) {}
 
     /// A little lighter or darker.
     Color varied(Color color, double reach);
@@ -49,6 +51,8 @@ public:
     void rock(Vec foot, double width, double height, Color color, Color cap = {0, 0});
     void crystal(Vec foot, double degrees, double length, Color color);
     void flame(Vec foot, double height);
+    /// One of the dwarves' letters, shining.
+    void rune(Vec centre, double height);
     void pennant(Vec foot, double height, Color color);
 
     Svg& svg;
@@ -57,6 +61,8 @@ public:
 private:
     void clump(Vec centre, double radius, Color top, Color bottom);
     void roundOff(const Shape& shape);
+
+    double zoom_;
 };
 
 } // namespace bake::world

@@ -77,9 +77,11 @@ void wheel(Brush& b, Vec hub, double radius)
 /// The builders' covered wagon and its pony, going right.
 void wagon(Brush& b)
 {
-    const Color pony{0xc98a52};
+    const Color pony{0xc98a52}, skin{0xffc9a0};
     b.svg.placed({62, 0}, 0, {1, 1}, [&] {
-        legs(b, 15, 22, pony.shaded(0.35));
+        b.svg.stroke(Shape("M-9-22L-6-11L-9-1M9-22L8-1"), pony.shaded(0.45), 4.4);
+        b.svg.stroke(Shape("M-14-24L-19-12L-20-1M14-23L23-16L20-7"), pony.shaded(0.12), 5);
+        b.svg.stroke(Shape("M-10 0H-7M7 0H10M-21 0H-18M19-6L21-5"), hoof, 4);
         b.svg.fill(Brush::limb({{-18, -35}, {-26, -30}, {-26, -12}}, 4, 8), canvas);
         b.solid(Shape("M-20-34Q-14-43 6-39L16-59L19-66L23-59L37-45Q37-37 29-40L23-43L19-24Q12-15 0-18Q-24-14-20-34Z"),
                 pony);
@@ -89,9 +91,14 @@ void wagon(Brush& b)
     });
     b.line({{20, -23}, {64, -30}}, timber.shaded(0.3), 2.6);
     b.solid(Shape("M14-34Q14-54 22-54Q30-52 30-34Z"), 0x3f8fb0);
-    b.solid(Shape::circle({23, -58}, 6), 0xffc9a0);
-    b.solid(Shape("M13-59L19-64L20-76L28-64L34-62Z"), red);
-    b.line({{28, -45}, {56, -42}, {92, -44}}, hoof, 0.9);
+    b.solid(Shape::circle({23, -58}, 6.5), skin);
+    b.svg.fill(Shape("M18-58Q23-54 30-56Q30-47 25-44Q18-49 18-58Z"), canvas.lit(0.6));
+    b.svg.fill(Shape::circle({29.5, -57.5}, 1.9), skin.shaded(0.12));
+    b.svg.fill(Shape::circle({26, -59.5}, 0.9), plum);
+    b.solid(Shape("M12-60L18-65L15-78Q26-74 28-66L35-64Z"), red);
+    b.line({{34, -44}, {58, -40}, {92, -44}}, hoof, 0.9);
+    b.line({{19, -47}, {24, -42}, {32, -44}}, 0x2f6f94, 4.4);
+    b.svg.fill(Shape::circle({34, -44}, 2.4), skin);
     b.solid(Shape("M-58-34C-66-60-62-78-52-80Q-24-72 6-80C16-76 16-56 11-34Z"), canvas);
     b.svg.stroke(Shape("M-40-35Q-44-58-38-76M-22-35V-75M-4-35Q0-58-6-77"), canvas.shaded(0.25), 1.5);
     b.svg.fill(Shape("M-36-60L-26-62L-25-51L-35-50Z"), straw);

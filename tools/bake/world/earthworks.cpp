@@ -146,7 +146,7 @@ void drawEarthworks(Svg& svg, const Atlas& atlas, Box view)
     for (const Ledge& ledge : atlas.ledges) {
         ifNear(ledge.lip[0], [&](Brush& b, Color) { drawLedge(b, ledge, atlas.water); });
         for (const Course& flight : stretches(atlas.route, [&](Vec point) { return onLedge(ledge, point, 16); }))
-            ifNear(flight[0], [&](Brush& b, Color stone) { drawStairs(b, flight, stone); });
+            ifNear(flight[0], [&](Brush& b, Color) { drawStairs(b, flight, ledge.rock.lit(0.45)); });
     }
     const auto wet = [&](Vec point) { return std::min(atlas.water.at(point), atlas.lava.at(point)) < 22; };
     for (const Course& span : stretches(atlas.route, wet))

@@ -17,9 +17,9 @@ const Palette& paletteOf(Terrain terrain)
     static constexpr Palette palettes[] = {
         {0x4c9e42, 0x7cc045, 0xb0d957, 0xebc98a, 0x9a6844, 0x6fd6e2, 0x2f8fd0},
         {0x5a9e4c, 0x77b550, 0x9ccb5c, 0xefdcb4, 0xa8968f, 0x5cc4d6, 0x2a7fb8},
-        {0x604a66, 0x80627a, 0xa27f82, 0xd3ac88, 0x4a3048, 0x6fd6e2, 0x2f8fd0},
-        {0xb3c0ea, 0xd9e3f8, 0xf7faff, 0xb5a3b2, 0x7c86bc, 0xb5eef8, 0x4fa8e0},
-        {0x1f4a66, 0x27727a, 0x3f9c84, 0xbdb2d8, 0x3f3a68, 0x62e0e0, 0x2c68c0},
+        {0x80505e, 0xa96f66, 0xcf9872, 0xe6cba4, 0x4a3048, 0x6fd6e2, 0x2f8fd0},
+        {0xb3c0ea, 0xd9e3f8, 0xf7faff, 0xc4b2ac, 0x7c86bc, 0xb5eef8, 0x4fa8e0},
+        {0x203e6a, 0x246c7c, 0x3f9c88, 0xcdc2dc, 0x3f3a68, 0x62e0e0, 0x2c68c0},
     };
     return palettes[static_cast<int>(terrain)];
 }
@@ -53,38 +53,40 @@ Color paving(Color stone, Color joint, Vec p, double size)
     return mix(joint, face, ramp(inset, 0.6, 2.6));
 }
 
-Color cobblesAndLawns(const Palette& palette, Vec p)
+Color cobblesAndLawns(const Palette& palette, Vec p, double garden)
 {
-    const double lawn = blotch({p.x + p.y * 0.4, p.y}, 270, 170) * 150 + 6;
-    if (lawn > 5)
-        return turf(palette, p).shaded(ramp(lawn, 13, 5) * 0.3);
-    if (lawn > 0)
-        return 0xd9cbbb;
-    const Color stone = mix(0xa496a8, 0xc0a596, ramp(mottle(p, 210), -0.4, 0.4));
-    return paving(stone, stone.shaded(0.28), p, 17).shaded(ramp(lawn, -5, 0) * 0.25);
+    const Color stone = mix(0xa496a8, 0xc0a596, ramp(mottle(p, 210), -0.4, 0.4)), kerb{0xe0d2c2};
+    if (garden > 4.5)
+        return mix(kerb, turf(palette, p).shaded(ramp(garden, 13, 5) * 0.3), ramp(garden, 4.5, 6));
+    return mix(paving(stone, stone.shaded(0.28), p, 17).shaded(ramp(garden, -5, 0) * 0.3), kerb, ramp(garden, -0.5, 1));
 }
 
-Color bedrock(const Palette& palette, Vec p)
+/// Dust and cracked rock. The cracks glow where the ground is hot.
+Color bedrock(const Palette& palette, Vec p, double toLava)
 {
     const Color dust = washes(palette, p, blotch(p, 9, 4) * 0.04);
-    const double bare = ramp(mottle(p, 190), -0.12, 0.12);
-    return mix(relit(dust, blotch(p, 3, 2.2) * 0.035), paving(dust.lit(0.06), dust.shaded(0.45), p, 52), bare);
+    const double heat = std::max(ramp(toLava, Field::reach, 24), ramp(mottle(p, 190), 0.3, 0.5));
+    const double bare = std::max(heat, ramp(mottle(p, 190), -0.12, 0.12));
+    const Color plates = paving(dust.lit(0.06).shaded(heat * 0.45), mix(dust.shaded(0.45), 0xffb040, heat), p, 46);
+    return mix(relit(dust, blotch(p, 3, 2.2) * 0.035), plates, bare);
 }
 
 Color drifts(const Palette& palette, Vec p)
 {
-    const double outcrop = mottle(p, 240);
-    if (outcrop > 0.36)
-        return paving(0x8a8cb8, palette.dark, p, 38).shaded(ramp(mottle(p - Vec{3, 8}, 240), 0.38, 0.34) * 0.3);
-    return mix(washes(palette, p, blotch(p, 40, 5) * 0.05), 0xffffff, speck(p.x / 2, p.y / 2) > 0.992 ? 0.9 : 0);
+    // Each drift rises slowly and breaks off in a crest, which shades the foot of the next.
+    const double rise = (p.y + p.x * 0.16 + blotch(p, 190, 130) * 62 + blotch(p, 60, 80) * 9) / 96;
+    const double slope = rise - std::floor(rise), crest = ramp(slope, 0, 0.025) * ramp(slope, 0.55, 0.03);
+    const Color color =
+        mix(washes(palette, p, blotch(p, 40, 5) * 0.05), 0x98a6e0, crest * ramp(blotch(p, 150, 90), -0.4, 0.5) * 0.6);
+    return mix(color, 0xffffff, speck(p.x / 2, p.y / 2) > 0.992 ? 0.9 : 0);
 }
 
-Color soil(Terrain terrain, Vec p)
+Color soil(const Atlas& atlas, Terrain terrain, Vec p)
 {
     const Palette& palette = paletteOf(terrain);
     switch (terrain) {
-    case Terrain::town: return cobblesAndLawns(palette, p);
-    case Terrain::crags: return bedrock(palette, p);
+    case Terrain::town: return cobblesAndLawns(palette, p, atlas.gardenDepth(p));
+    case Terrain::crags: return bedrock(palette, p, atlas.lava.at(p));
     case Terrain::snowfield: return drifts(palette, p);
     default: return turf(palette, p);
     }
@@ -102,8 +104,9 @@ Color roadway(Terrain terrain, Vec p, double depth)
     }
     if (terrain == Terrain::town && depth < 6)
         return depth > 4.6 ? base.shaded(0.3) : base.lit(0.5);
-    const Color joint = terrain == Terrain::forest ? Color(0x5f8f9c) : base.shaded(0.22);
-    return paving(base, joint, p, 27).shaded(ramp(depth, 12, 0) * 0.12);
+    if (terrain == Terrain::forest)
+        return paving(base, mix(0x3f8c88, 0x8f96b8, ramp(depth, 2, 30)), p, 31);
+    return paving(base, base.shaded(0.22), p, 27).shaded(ramp(depth, 12, 0) * 0.12);
 }
 
 Color withRoad(const Atlas& atlas, Terrain terrain, Vec p, Color ground)
@@ -162,27 +165,26 @@ Color sunken(const Field& bed, Terrain terrain, Vec p, Color ground, auto fill)
     return mix(ground, mix(bank, surface, ramp(foot, 1, -0.5)), ramp(edge, 1, -0.5));
 }
 
-Color groundOf(const Atlas& atlas, Terrain terrain, Vec p)
+/// Neighbouring lands reach into each other in tongues and islands. Only the town ends sharply, behind its walls.
+Color dryLand(const Atlas& atlas, Vec p)
 {
-    Color color = withRoad(atlas, terrain, p, soil(terrain, p));
+    const auto as = [&](Terrain terrain) { return withRoad(atlas, terrain, p, soil(atlas, terrain, p)); };
+    const Terrain plain = atlas.landAt(p.y).terrain;
+    const double y = p.y + mottle(p, 130) * 120;
+    const Land &above = atlas.landAt(y - 4), &below = atlas.landAt(y + 4);
+    if (plain == Terrain::town || above.terrain == Terrain::town || below.terrain == Terrain::town)
+        return as(plain);
+    return &above == &below ? as(above.terrain) : mix(as(above.terrain), as(below.terrain), ramp(y - below.top, -4, 4));
+}
+
+Color groundAt(const Atlas& atlas, Vec p)
+{
+    const Terrain terrain = atlas.landAt(p.y).terrain;
+    Color color = dryLand(atlas, p);
     color = sunken(atlas.water, terrain, p, color, [&](double depth) { return waterAt(paletteOf(terrain), p, depth); });
     color = sunken(atlas.lava, terrain, p, color, [&](double depth) { return lavaAt(p, depth); });
     const double toLava = atlas.lava.at(p);
-    return mix(color, ember, ramp(toLava, Field::reach, -20) * (toLava > 0 ? 0.42 : 0.42 * ramp(toLava, -25, 0)));
-}
-
-/// Neighbouring lands reach into each other in tongues and islands. Only the town ends sharply, behind its walls.
-Color groundAt(const Atlas& atlas, Vec p)
-{
-    const Terrain plain = atlas.landAt(p.y).terrain;
-    const double y = p.y + mottle(p, 170) * 230;
-    const Terrain above = atlas.landAt(y - 5).terrain, below = atlas.landAt(y + 5).terrain;
-    if (plain == Terrain::town || above == Terrain::town || below == Terrain::town)
-        return groundOf(atlas, plain, p);
-    const Color color = groundOf(atlas, above, p);
-    if (above == below)
-        return color;
-    return mix(color, groundOf(atlas, below, p), ramp(y - atlas.landAt(y + 5).top, -5, 5));
+    return mix(color, ember, ramp(toLava, Field::reach, -20) * ramp(toLava, -25, 0) * 0.4);
 }
 
 } // namespace

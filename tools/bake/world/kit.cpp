@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace bake::world {
 namespace {
@@ -28,7 +29,7 @@ Placement readProp(Words& words)
 void Placement::draw(Svg& svg) const
 {
     // Seeded by its place, a prop that lies across two tiles looks the same on both.
-    Brush brush(svg, Random(fmt::format("{:.0f} {:.0f}", foot.x, foot.y)));
+    Brush brush(svg, Random(fmt::format("{:.0f} {:.0f}", foot.x, foot.y)), std::abs(scale));
     svg.placed(foot, 0, {scale, std::abs(scale)}, [&] {
         if (prop.stance == Stance::upright) {
             const double lean = std::min(prop.height * 0.16, prop.radius * 0.6);
@@ -57,17 +58,19 @@ Commands placingCommands(const std::function<void(Placement)>& place)
             place(placement);
         } while (!words.done());
     };
-    const auto row = [=](Words& words) {
-        Placement placement = readProp(words);
+    const auto row = [=](double disorder, Words& words) {
+        const Placement model = readProp(words);
         const double gap = words.number();
-        placement.foot = {-1e9, 0};
+        Random random(std::lround(gap));
+        std::optional<Vec> last;
         for (const Vec point : courseThrough(words.points(), 1))
-            if ((point - placement.foot).length() >= gap) {
-                placement.foot = point;
-                place(placement);
+            if (!last || (point - *last).length() >= gap) {
+                last = point;
+                const Vec stray{random.spread(gap * 0.5), random.spread(gap * 0.14)};
+                place({model.prop, point + stray * disorder, model.scale * (1 + random.spread(0.35) * disorder)});
             }
     };
-    return {{"prop", single}, {"row", row}};
+    return {{"prop", single}, {"row", std::bind_front(row, 0)}, {"fringe", std::bind_front(row, 1)}};
 }
 
 void sortBackToFront(std::vector<Placement>& placements)

@@ -47,9 +47,7 @@ struct Placement {
 /// Throws when there is none of that name.
 const Prop& propNamed(const std::string& name);
 
-/// The commands that every description has:
-///     prop NAME SCALE X,Y ...          one at each point
-///     row NAME SCALE GAP X,Y X,Y ...   along a curve
+/// The commands that every description has: `prop`, `row` and `fringe`.
 Commands placingCommands(const std::function<void(Placement)>& place);
 
 /// Orders them so that each is drawn over those behind it.

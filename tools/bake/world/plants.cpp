@@ -84,6 +84,7 @@ void lantern(Brush& b, Vec hook, double drop, Color light)
     b.line({hook, at}, 0xd9c58f, 1);
     b.glow(at, 26, light.faded(0.6));
     b.svg.fill(Brush::leaf(at - Vec{0, 8}, at + Vec{0, 10}, 11), light.lit(0.5));
+    b.svg.fill(Shape::polygon({at + Vec{-5, -3}, at + Vec{0, -10}, at + Vec{5, -3}}), bark);
 }
 
 void elder(Brush& b, const Leaves& leaves)
@@ -93,7 +94,12 @@ void elder(Brush& b, const Leaves& leaves)
         b.solid(Brush::limb({{0, -90}, {side * 40, -140}, {side * 84, -170}}, 26, 9), elderBark.shaded(0.3));
     }
     trunk(b, 48, 190, elderBark);
-    b.svg.fill(b.scallop({-20, -6}, 20, 8, 7), leaves.mid);
+    b.svg.outlined(Shape::ellipse({6, -88}, 6, 10), plum, 2.5, elderBark.lit(0.2));
+    for (int i = 0; i < 16; ++i) {
+        const Vec at{std::sin(i * 0.55) * 17 - 4, -6 - i * 7.0};
+        b.svg.fill(Brush::leaf(at, at + polar(11, i % 2 ? -20 : -160), 6),
+                   mix(teal.mid, teal.light, b.random.unit() * 0.6));
+    }
     b.foliage({0, -232}, 88, 54, leaves);
     b.foliage({68, -186}, 60, 38, leaves);
     b.foliage({-66, -188}, 62, 40, leaves);
@@ -104,16 +110,19 @@ void elder(Brush& b, const Leaves& leaves)
 void willow(Brush& b, const Leaves& leaves)
 {
     trunk(b, 16, 80, elderBark);
-    for (const Color color : {leaves.dark, leaves.mid, mix(leaves.mid, leaves.light, 0.6)}) {
+    for (int layer = 0; layer < 4; ++layer) {
         Shape strands;
-        for (int i = 0; i < 13; ++i) {
-            const double x = b.random.between(12, 54) * (i % 2 ? 1 : -1), end = b.random.between(-48, -16);
-            for (double y = -88; y < end; y += 8)
-                strands += Brush::leaf({x + b.random.spread(1.5), y}, {x + b.random.spread(3), y + 13}, 5);
+        const double reach = 58 - layer * 7;
+        for (int i = 0; i < 18; ++i) {
+            const double x = reach * (i / 8.5 - 1) + b.random.spread(3) - layer * 1.5;
+            const double length = 66 - layer * 13 + std::abs(x) * 0.6 + b.random.spread(11);
+            const auto at = [&](double down) { return Vec{x * (1 - std::exp(-down / 17)), down - 124}; };
+            for (double down = 2; down < length + 10; down += 7)
+                strands += Brush::leaf(at(down), at(down + 12) + Vec{b.random.spread(2.5), 0}, 5.5);
         }
-        b.svg.fill(strands, color);
+        const Color color = layer == 0 ? leaves.dark : mix(leaves.mid, leaves.light, layer * 0.42 - 0.4);
+        b.svg.fill(strands, b.svg.linear({0, 0.3}, {1, 0.6}, {{0.3, color}, {1, mix(color, leaves.dark, 0.55)}}));
     }
-    b.foliage({0, -98}, 56, 32, leaves);
 }
 
 void deadTree(Brush& b)

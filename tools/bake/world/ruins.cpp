@@ -80,7 +80,7 @@ Picture ruin(Vec smokeFrom, void (*remains)(Brush&))
     Svg svg;
     Brush b(svg, Random(7));
     b.soft({194, 250}, 186, 49, plum.faded(0.85));
-    svg.fill(b.scallop({190, 246}, 170, 34, 26), soot.faded(0.45));
+    b.dots({190, 262}, 168, 26, 70, 2.4, soot.lit(0.2));
     for (int i = 0; i < 7; ++i)
         svg.fill(b.scallop(smokeFrom + Vec{std::sin(i * 1.1) * 11 + i * 2, -i * 19.0}, 12 + i * 2.6, 11 + i * 1.6, 7),
                  Color(0x8d7f9a, 0.5 - i * 0.06));
@@ -148,7 +148,7 @@ void mansion(Brush& b)
 
 void hall(Brush& b)
 {
-    const Color granite{0x9791ae};
+    const Color granite{0xaeb2cc};
     wall(b, "M96 236V136L134 128L150 152L196 160L214 138L270 150V236Z", granite.shaded(0.55), 24);
     embers(b, {186, 228});
     wall(b, "M26 256L34 196L58 190L66 164H96V256Z", granite.shaded(0.12), 23);
@@ -161,7 +161,8 @@ void hall(Brush& b)
     b.svg.stroke(Shape("M88 88V68H104V80H114V68H130V88H142V68H158V80"), brass, 3.5);
     for (const Vec at : {Vec{82, 112}, {76, 232}, {234, 232}})
         piece(b, Shape::rect(at.x, at.y, at.y > 200 ? 70 : 60, 13, 2), brass);
-    b.svg.stroke(Shape("M106 212V152L124 166L106 180L124 208M268 212V162M254 168L268 186L282 168"), Color(0x8af0ff), 4);
+    b.rune({113, 178}, 54);
+    b.rune({268, 190}, 50);
     cracks(b, "M140 132L126 142L132 152M242 150L254 156L250 170");
     const Shape door("M150 262L170 178L200 170L206 186L226 184L214 268Z");
     piece(b, door, 0x6b6482);
@@ -191,7 +192,16 @@ void treeHouse(Brush& b)
     b.svg.stroke(Shape("M126 110Q136 200 98 246M142 124Q148 190 128 244M238 132Q234 200 272 248M224 140Q222 200 236 "
                        "246M160 140V164M204 152V166"),
                  wood.shaded(0.45), 2.4);
-    scorch(b, trunk, 0.9);
+    b.svg.clipped(trunk, [&] {
+        for (int i = 0; i < 70; ++i) {
+            const Vec at = b.within({184, 190}, 100, 110);
+            b.svg.fill(Brush::leaf(at, at + Vec{(at.x - 184) * 0.08, 26}, 3),
+                       (i % 2 ? wood.lit(0.4) : wood.shaded(0.5)).faded(0.55));
+        }
+        b.soft({184, 104}, 130, 76, soot);
+    });
+    b.svg.stroke(Shape("M154 100L150 116L157 126M190 126L194 140L188 150M228 116L230 132L224 142"), ember, 2.2);
+    scorch(b, trunk, 0.6);
     piece(b, Shape("M148 262Q140 196 184 162Q228 196 220 262Z"), ivory);
     piece(b, Shape("M160 262Q154 204 184 178Q214 204 208 262Z"), soot);
     cracks(b, "M150 214L160 218M210 200L203 206M218 236H209");

@@ -100,7 +100,7 @@ void dragon(Brush& b, Color hide, Color belly, bool breathing)
     wing(b, hide, belly);
     b.svg.placed({-96, -44}, -12, {1, 1}, [&] {
         if (breathing)
-            b.svg.placed({-118, 34}, 76, {0.7, 1}, [&] { b.flame({0, 22}, 128); });
+            b.svg.placed({-150, 42}, 76, {0.75, 1.35}, [&] { b.flame({0, 22}, 122); });
         dragonHead(b, hide, belly);
     });
 }
@@ -122,15 +122,21 @@ Props skyborne()
                          b.soft({0, 0}, 200, 40, {0xe8f0ff, 0.45});
                      },
                      200)},
+        {"moonbeam", airborne(
+                         [](Brush& b) {
+                             b.soft({0, 0}, 190, 110, {0x70ffd0, 0.2});
+                         },
+                         190)},
         {"moon", airborne(moon, 170)},
         {"star", airborne(star, 6)},
         {"birds", airborne(birds, 46)},
         {"firefly", airborne([](Brush& b) { spark(b, 0xeaff8a); }, 4)},
         {"cinder", airborne([](Brush& b) { spark(b, ember); }, 4)},
         {"red-dragon", airborne([](Brush& b) { dragon(b, 0xd23a34, 0xffb45a, true); }, 200)},
-        {"green-dragon", airborne([](Brush& b) { dragon(b, 0x3c9a58, 0xe8dc70, false); }, 200)},
         {"blue-dragon", airborne([](Brush& b) { dragon(b, 0x3f74cf, 0xa8e8f5, false); }, 200)},
-        {"purple-dragon", airborne([](Brush& b) { dragon(b, 0x8a44b8, 0xffa0b8, true); }, 200)},
+        {"ice-dragon", airborne([](Brush& b) { dragon(b, 0x86d0ec, 0xf0fcff, false); }, 200)},
+        {"stone-dragon", airborne([](Brush& b) { dragon(b, 0x8a8494, 0xd8c49a, false); }, 200)},
+        {"black-dragon", airborne([](Brush& b) { dragon(b, 0x3c2c54, 0xf0709c, true); }, 200)},
     };
 }
 

@@ -3,6 +3,8 @@
 #include "bake/world/earthworks.h"
 #include "bake/world/noise.h"
 
+#include <span>
+
 namespace bake::world {
 namespace {
 
@@ -35,6 +37,8 @@ bool suitsHabitat(const Atlas& atlas, const Placement& p, Habitat habitat)
     switch (habitat) {
     case Habitat::water: return toWater < -p.radius() - 4 && atlas.road.at(p.foot) > 50;
     case Habitat::shore: return toWater > -2 && toWater < 14 && atlas.road.at(p.foot) > 34;
+    case Habitat::roadside: return toWater > 16 && std::abs(atlas.road.at(p.foot) - 9) < 3;
+    case Habitat::garden: return atlas.gardenDepth(p.foot) > 8 + p.radius() * 0.3 && !covers(p, atlas.road);
     case Habitat::edges:
         if (std::min(p.foot.x, mapWidth - p.foot.x) > 130 + blotch(p.foot, 200, 260) * 110)
             return false;
@@ -54,7 +58,7 @@ bool crowds(const Placement& p, const Placement& other)
 bool hides(const Placement& p, const Placement& landmark)
 {
     const double reach = p.radius() * 0.8 + landmark.radius();
-    return inOval(p.foot, landmark.foot + Vec{0, p.height() * 0.35}, reach, landmark.radius() * 0.6 + p.height() * 0.6);
+    return inOval(p.foot, landmark.foot + Vec{0, p.height() * 0.4}, reach, landmark.radius() * 0.6 + p.height() * 0.65);
 }
 
 bool hasRoom(const Atlas& atlas, const Placement& p, const std::vector<Placement>& neighbours)
@@ -67,15 +71,29 @@ bool hasRoom(const Atlas& atlas, const Placement& p, const std::vector<Placement
            none_of(atlas.landmarks, [&](const Placement& landmark) { return hides(p, landmark); });
 }
 
+/// Things by the road, lamps mostly, stand well apart from houses, stairs and their own kind.
+bool keepsDistance(const Atlas& atlas, const Placement& p, std::span<const Placement> kin)
+{
+    return std::ranges::none_of(atlas.houses,
+                                [&](Vec house) {
+                                    return inOval(p.foot, house + Vec{0, 40}, 190, 150);
+                                }) &&
+           std::ranges::none_of(atlas.ledges, [&](const Ledge& ledge) { return onLedge(ledge, p.foot, 50); }) &&
+           std::ranges::none_of(kin, [&](const Placement& other) { return inOval(p.foot, other.foot, 230, 170); });
+}
+
 std::vector<Placement> sow(const Atlas& atlas, const Land& land)
 {
     std::vector<Placement> sown;
     Random random(std::lround(land.bottom));
     for (const Sowing& sowing : land.sowings) {
         Placement p{sowing.prop, {}};
+        const std::size_t first = sown.size();
         for (int i = 0; i < sowing.tries; ++i) {
             p.foot = {random.between(-30, mapWidth + 30), random.between(land.top, land.bottom)};
             p.scale = random.between(sowing.smallest, sowing.largest);
+            if (sowing.habitat == Habitat::roadside && !keepsDistance(atlas, p, std::span(sown).subspan(first)))
+                continue;
             if (sowing.habitat == Habitat::air || (suitsHabitat(atlas, p, sowing.habitat) && hasRoom(atlas, p, sown)))
                 sown.push_back(p);
         }

@@ -5,8 +5,7 @@
 namespace bake::world {
 namespace {
 
-constexpr Color granite{0x9a8fa8}, basalt{0x86697c}, frost{0x8088b4}, marble{0xd9d6ee}, iron{0x4f4660}, bare{0, 0},
-    runeLight{0x7df0ff};
+constexpr Color granite{0x9a8fa8}, basalt{0x7c6488}, frost{0x8088b4}, marble{0xd9d6ee}, iron{0x4f4660}, bare{0, 0};
 
 void boulders(Brush& b, Color color, Color cap)
 {
@@ -104,11 +103,8 @@ void crystals(Brush& b, Color color)
 
 void runestone(Brush& b, Color cap)
 {
-    b.rock({0, 0}, 42, 84, granite, cap);
-    const Shape rune(b.oneOf(
-        {"M-7-14V-50L5-41L-7-32L5-16", "M-4-14V-50M-13-46L-4-34L5-46", "M-4-50L-12-39L4-18M-4-50L4-39L-12-18"}));
-    b.glow({-3, -33}, 30, runeLight.faded(0.5));
-    b.svg.stroke(rune, runeLight.lit(0.5), 2.6);
+    b.rock({0, 0}, 46, 88, granite, cap);
+    b.rune({-3, -31}, 34);
 }
 
 void brazier(Brush& b)
@@ -161,6 +157,49 @@ void mineCart(Brush& b)
         b.svg.outlined(Shape::circle({x, -2}, 5), Color(0xe0a847), 4, iron);
 }
 
+void mineMouth(Brush& b)
+{
+    b.rock({-62, -10}, 84, 110, basalt);
+    b.rock({66, -8}, 78, 92, basalt);
+    b.rock({0, -12}, 140, 150, basalt);
+    b.svg.fill(Shape("M-36 6L-30-70H30L36 6Z"), b.svg.vertical(plum.shaded(1), 0x8a4434));
+    b.soft({0, -8}, 32, 44, lamplight.faded(0.7));
+    for (int i = 0; i < 5; ++i)
+        b.line({{-13.0 - i * 2, i * 9 - 10.0}, {13.0 + i * 2, i * 9 - 10.0}}, timber.shaded(0.2), 4);
+    b.svg.stroke(Shape("M-7-18L-16 32M7-18L16 32"), granite.lit(0.4), 2.4);
+    for (const char* prop : {"M-43 8L-37-72H-26L-31 8Z", "M43 8L37-72H26L31 8Z", "M-48-82L47-85L48-70L-47-68Z"})
+        b.solid(Shape(prop), timber.lit(0.15));
+    b.glow({46, -54}, 26, lamplight.faded(0.7));
+    b.svg.outlined(Shape::rect(41, -62, 10, 15, 3), lamplight.lit(0.4), 1.6, iron);
+    b.dots({-62, 10}, 17, 6, 14, 4.5, 0xffc533);
+    b.rock({70, 14}, 40, 28, basalt);
+}
+
+/// A cone of ash with a glowing throat.
+void vent(Brush& b)
+{
+    b.solid(Shape("M-30 1Q-16-8-12-25H12Q16-8 30 1Q0 12-30 1Z"), basalt.shaded(0.2));
+    b.glow({0, -26}, 34, ember.faded(0.6));
+    b.svg.outlined(Shape::ellipse({0, -25}, 11, 4), lamplight, 2.5, ember);
+    b.svg.fill(Brush::limb({{-3, -23}, {-7, -12}, {-4, 2}}, 5, 1), ember);
+    for (int i = 1; i <= 3; ++i)
+        b.svg.fill(b.scallop({i * i * 1.5, -27 - i * 13.0}, 5 + i * 3, 4 + i * 2.5, 6),
+                   Color(0xf2dcdc, 0.7 - i * 0.17));
+}
+
+void snowman(Brush& b)
+{
+    b.svg.stroke(Shape("M-12-34L-32-46L-38-44M12-34L30-42L33-49"), timber, 2.4);
+    for (const auto& [y, radius] : {std::pair{-15.0, 20.0}, {-39.0, 14.0}, {-57.0, 10.5}})
+        b.svg.fill(Shape::circle({0, y}, radius),
+                   b.svg.radial({0.35, 0.3}, 0.8, {{0.4, snow}, {1, snowShade.shaded(0.15)}}));
+    b.svg.stroke(Shape("M-9-48Q0-44 9-48L13-34"), Color(0xd8493e), 4.5);
+    b.svg.stroke(Shape("M-5-59V-58M3-59V-58M-1-36V-35M-1-22V-21"), plum, 2.6);
+    b.svg.fill(Shape("M-1-57L-13-53L-1-53Z"), ember);
+    b.svg.fill(Shape("M-9-66Q-19-68-18-80Q-14-72-7-71ZM9-66Q19-68 18-80Q14-72 7-71Z"), lamplight);
+    b.solid(Shape("M-11-62C-11-77 11-77 11-62Z"), iron.lit(0.2));
+}
+
 void bones(Brush& b)
 {
     const Color bone{0xf2e4cc};
@@ -192,10 +231,11 @@ void moonGate(Brush& b)
 
 void moonLamp(Brush& b)
 {
-    b.glow({6, 0}, 36, lamplight.faded(0.22));
-    b.svg.fill(Brush::limb({{0, 1}, {-4, -30}, {-3, -60}, {10, -72}, {19, -62}}, 7, 2), marble.shaded(0.15));
+    b.soft({16, 2}, 70, 36, lamplight.faded(0.34));
+    b.svg.fill(Brush::limb({{0, 1}, {-4, -30}, {-3, -60}, {10, -72}, {19, -62}}, 8, 3), Color(0x4a3868));
     b.glow({19, -50}, 38, lamplight.faded(0.65));
     b.svg.fill(Brush::leaf({19, -62}, {19, -39}, 14), lamplight.lit(0.55));
+    b.svg.fill(Shape("M12-55L19-65L26-55Z"), Color(0x4a3868));
 }
 
 /// Water that falls 100 to its foot.
@@ -250,6 +290,9 @@ Props stones()
         {"brazier", {brazier, 16, 70}},
         {"colossus", {colossus, 70, 245}},
         {"mine-cart", {mineCart, 48, 46, weightless}},
+        {"mine", {mineMouth, 92, 160}},
+        {"vent", {vent, 26, 48}},
+        {"snowman", {snowman, 24, 80}},
         {"bones", {bones, 78, 56}},
         {"moon-gate", {moonGate, 62, 140}},
         {"moon-lamp", {moonLamp, 12, 74}},
