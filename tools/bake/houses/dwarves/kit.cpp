@@ -88,7 +88,7 @@ void rune(Canvas& canvas, Vec centre, double height, Color color)
     // None is close to a letter, so that a row of them never spells a word.
     constexpr const char* strokes[] = {"0,-5 0,5 3,2 -3,-1 0,-3",      "0,-5 0,-1 -3,2 0,5 3,2 0,-1",
                                        "-2,-5 -2,5 -2,3 3,0 -2,-3",    "-3,-4 0,-1 3,-4 0,-1 0,5 -3,3",
-                                       "0,5 3,0 0,-5 -3,0 0,5 0,0",    "-3,2 0,5 3,2 0,5 0,-5 0,-1 3,-4",
+                                       "0,5 3,0 0,-5 -3,0 0,5 0,0",    "-3,5 3,5 0,1 0,-5 3,-3",
                                        "-3,4 3,1 -3,-2 0,-4 0,-5 0,5", "3,-5 3,5 3,1 -3,4 -3,-2 0,-3"};
     const Outline glyph = path(strokes[canvas.random.below(std::size(strokes))]);
     ember(canvas, moved(scaled(glyph, height / 10, height / 10), centre), 2 + height / 13, color);
