@@ -53,6 +53,8 @@ Process::Process(std::vector<std::string> command, std::filesystem::path log) : 
         // Nothing is left running when a test crashes, and a test run in the background still hears SIGINT.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::signal(SIGINT, SIG_DFL);
+        // The desktop's own libraries leak at exit; the windowless tests look for leaks of ours.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", true);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
         execvp(words[0], words.data());
@@ -151,6 +153,8 @@ void Desk::closeWindow()
 
 std::vector<unsigned long> Desk::glance()
 {
+    if (!game_->running())
+        throw std::runtime_error("the game has ended:\n" + game_->output());
     constexpr int width = 720, height = 1280, step = 16;
     const auto display = connectTo(display_);
     XImage* image = XGetImage(display.get(), std::stoul(window_), 0, 0, width, height, AllPlanes, ZPixmap);

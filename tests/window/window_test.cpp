@@ -4,22 +4,46 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <numeric>
 
 namespace {
 
 using namespace window;
 using testing::HasSubstr;
 
+/// The share of the screen that differs.
+double change(const std::vector<unsigned long>& before, const std::vector<unsigned long>& after)
+{
+    return std::transform_reduce(before.begin(), before.end(), after.begin(), 0.0, std::plus(), std::not_equal_to()) /
+           before.size();
+}
+
+/// A drawn scene, as against the black between two scenes or the splash.
+bool isColorful(const std::vector<unsigned long>& pixels)
+{
+    return std::set(pixels.begin(), pixels.end()).size() > pixels.size() / 4;
+}
+
 TEST(RealWindow, StartsTakesInputAndSavesWhenClosed)
 {
     Desk desk;
     Process& game = desk.launch();
-    desk.click({360, 100});
-    desk.pressKey("Escape");
-    const auto save = desk.documents() / "raduva_v3";
-    ASSERT_TRUE(eventually([&] { return remove(save); })) << "a first start saves";
-    EXPECT_FALSE(eventually([&] { return !game.running(); }, std::chrono::milliseconds(300))) << game.output();
+    const auto packsInPlace = [&] {
+        return game.output().find("Loader data saved") != game.output().rfind("Loader data saved");
+    };
+    ASSERT_TRUE(eventually(packsInPlace)) << game.output();
+    ASSERT_TRUE(eventually([&] { return isColorful(desk.glance()); }));
+    const auto title = desk.glance();
 
+    desk.pressKey("Escape");
+    ASSERT_TRUE(eventually([&] {
+        desk.click({360, 867});
+        return change(title, desk.glance()) > 0.95;
+    })) << "Escape does nothing here, and the play button leaves the title";
+    ASSERT_TRUE(eventually([&] { return isColorful(desk.glance()); })) << game.output();
+
+    const auto save = desk.documents() / "raduva_v3";
+    EXPECT_TRUE(remove(save));
     desk.closeWindow();
     EXPECT_EQ(game.exitCode(), 0) << game.output();
     EXPECT_TRUE(exists(save));
