@@ -69,8 +69,26 @@ void Image::draw(const Canvas& canvas)
 {
     if (sheet_)
         drawFrame(canvas, *sheet_, frame_, size);
+    else if (corner_ > 0)
+        drawSliced(canvas);
     else
         canvas.paint(*bounds(), brush(*picture_));
+}
+
+void Image::drawSliced(const Canvas& canvas) const
+{
+    const double stretch = std::sqrt(std::abs(xScale / yScale));
+    const Vec half = size / 2, corner{corner_ / stretch, corner_ * stretch};
+    const double xs[] = {-half.x, corner.x - half.x, half.x - corner.x, half.x};
+    const double ys[] = {-half.y, corner.y - half.y, half.y - corner.y, half.y};
+    const double us[] = {0, corner_ / picture_->width, 1 - corner_ / picture_->width, 1};
+    const double vs[] = {0, corner_ / picture_->height, 1 - corner_ / picture_->height, 1};
+    Brush paint = brush(*picture_);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            paint.uv = {us[column], vs[row], us[column + 1], vs[row + 1]};
+            canvas.paint({xs[column], ys[row], xs[column + 1], ys[row + 1]}, paint);
+        }
 }
 
 Sprite::Sprite(Stage& stage, std::shared_ptr<const ImageSheet> sheet, std::vector<Sequence> sequences)

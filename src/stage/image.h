@@ -67,6 +67,8 @@ public:
     Vec size;
 
     Image& sized(double newWidth, double newHeight) { return size = {newWidth, newHeight}, *this; }
+    /// For a frame that is shown at many proportions: its corners, `corner` pixels square, keep their shape.
+    Image& sliced(double corner) { return corner_ = corner, *this; }
     /// The path of the picture's file.
     const std::string& file() const;
     std::optional<Box> bounds() const override { return Box::around({}, size); }
@@ -75,9 +77,12 @@ protected:
     void draw(const Canvas& canvas) override;
 
 private:
+    void drawSliced(const Canvas& canvas) const;
+
     std::shared_ptr<const Texture> picture_;
     std::shared_ptr<const ImageSheet> sheet_;
     int frame_ = 0;
+    double corner_ = 0;
 };
 
 struct Sequence {

@@ -130,7 +130,7 @@ void BoosterStrip::toggleOffers(Booster booster)
 
     const double u = setup_.u, away = slotSide * u * 0.85 / 2 + 12 * u;
     offers_ = parent()->add<Group>().at(x, y + (setup_.offersBelow ? away : -away));
-    offers_->add<Rect>(60 * u, 20 * u, black(0.9)).rounded(2 * u);
+    offers_->add<Rect>(60 * u, 20 * u, black()).rounded(2 * u);
     double atX = -20 * u;
     for (const BoosterOffer offer : offersFor(shell_, booster)) {
         addOffer(booster, offer, atX);

@@ -24,6 +24,11 @@ Color costColor(int have, int cost)
     return have < cost ? rgb(255, 0, 0) : rgb(0, 255, 0);
 }
 
+Image& addPanel(Group& parent, Vec scale, const FilePath& picture)
+{
+    return parent.add<Image>(picture).sliced(100).scaled(scale.x, scale.y).at(parent.stage().centre());
+}
+
 Image& addChain(Group& parent, double scl, double top)
 {
     Image& chain = parent.add<Image>(chainPicture).scaled(scl * 0.25).rotated(180);

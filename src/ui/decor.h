@@ -10,6 +10,9 @@ inline constexpr Color goldColor = rgb(232, 213, 98);
 /// Red when the player has too little, else green.
 Color costColor(int have, int cost);
 
+/// A window's panel, at the centre of the screen.
+Image& addPanel(Group& parent, Vec scale, const FilePath& picture = "image/interface/pause/bg_rect.png");
+
 /// One length of chain, hanging from `top` in the middle of the screen.
 Image& addChain(Group& parent, double scl, double top = 0);
 /// The two lengths on which a window comes down.

@@ -34,7 +34,7 @@ Window::Window(Shell& shell, const Frame& frame) : Panel(shell)
     addChains(*this, scl);
     if (frame.lowerChain)
         addChain(*this, scl, shell.H / 2 + 50 * scl);
-    bg = &add<Image>("image/interface/pause/bg_rect.png").scaled(scl * 0.4, scl * frame.height).at(stage().centre());
+    bg = &addPanel(*this, Vec{0.4, frame.height} * scl);
     u = bg->drawnHeight() / 100;
 
     const Vec corner{bg->x + bg->drawnWidth() / 2 - 10 * scl, panelTop() + 10 * scl};

@@ -1,5 +1,7 @@
 #include "windows/gold_window.h"
 
+#include "ui/decor.h"
+
 #include <fmt/core.h>
 
 namespace windows {
@@ -43,13 +45,13 @@ void GoldWindow::addAmount(const Node& picture, int amount, Vec offset)
 void GoldWindow::addRateOffer()
 {
     const double scl = shell_.scl;
-    Image& bg2 = add<Image>("image/interface/pause/bg_rect.png").scaled(scl * 0.34, scl * 0.07);
-    bg2.at(bg->x, bg->y + bg->drawnHeight() / 2 + 34 * scl);
+    Image& bg2 = addPanel(*this, Vec{0.34, 0.08} * scl);
+    bg2.y += bg->drawnHeight() / 2 + 36 * scl;
 
-    const Image& coins = add<Image>("image/stuff/gold1.png").scaled(scl * 0.25).at(bg2.x - 60 * scl, bg2.y);
+    const Image& coins = add<Image>("image/stuff/gold1.png").scaled(scl * 0.25).at(bg2.x - 52 * scl, bg2.y);
     addAmount(coins, shell_.getCount(rateBonus), {5, 12});
 
-    const Node& rate_btn = newWindowButton(*this, "rate", coins.position() + Vec{100, 9} * scl,
+    const Node& rate_btn = newWindowButton(*this, "rate", coins.position() + Vec{92, 9} * scl,
                                            "image/interface/pause/greeny.png", scl * 0.12, [this] { rate(); });
     for (int i = -2; i <= 2; ++i)
         add<Image>("image/interface/win/star_on.png").scaled(u * 0.05).at(rate_btn.position() + Vec{6.0 * i, -10} * u);

@@ -53,7 +53,7 @@ void LevelWindow::layOutUnlock(int starsHave, int starLock)
 void LevelWindow::layOutPlay()
 {
     const double stripHeight = BoosterStrip::slotSide * u;
-    const double stripY = addHeading() + stripHeight / 2 - 2 * u;
+    const double stripY = addHeading() + stripHeight / 2;
     const BoosterStrip::Setup setup{
         .u = u, .scl = scl_, .buy = [this](int cost) { return buy(cost); }, .reportsVideos = true};
     BoosterStrip& strip = add<BoosterStrip>(shell_, buttons, setup).at(shell_.W / 2, stripY);
@@ -69,9 +69,9 @@ double LevelWindow::addHeading()
     const double middle = shell_.W / 2;
     Image& mini = add<Image>(house_.miniature()).scaled(u * 0.1296).anchored(0.5, 0);
     Text& title = add<Text>(fmt::format("Level {}", house_.levelNumber()), 14.4 * u).colored(goldColor);
-    title.at(middle, panelTop() + title.height() / 2 + 2 * u);
-    mini.at(middle, title.y + title.height() / 2 - 7.2 * u);
-    Text& label = add<Text>("get Boosters:", 11.52 * u).colored(goldColor);
+    title.at(middle, panelTop() + title.height() / 2 + 3.5 * u);
+    mini.at(middle, title.y + title.height() / 2 - 6.5 * u);
+    Text& label = add<Text>("get Boosters:", 10 * u).colored(goldColor);
     label.at(middle, mini.y + mini.drawnHeight() / 1.4 + label.height() / 2 + u);
     return label.y + label.height() / 2;
 }
@@ -89,7 +89,7 @@ void LevelWindow::addPlay(double top)
         if (useElix(cost))
             succeed();
     });
-    add<Text>("PLAY", (compact ? 8.5 : 12) * u).at(button.position());
+    add<Text>("PLAY", (compact ? 7.5 : 11) * u).at(button.position());
 
     Rect& plate = add<Rect>(20 * u, (compact ? 7 : 8) * u, Color{0.3, 0.3, 0.3, 0.95}).rounded(2 * u);
     plate.at(middle, button.y + button.drawnHeight() / 2 + plate.size.y / 2 - u);
