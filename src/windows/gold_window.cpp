@@ -14,11 +14,11 @@ constexpr const char* rateBonus = "5_gold_bonus_rate";
 
 GoldWindow::GoldWindow(Shell& shell) : Window(shell, {.scl = shell.scl, .lowerChain = true})
 {
-    add<Text>("more gold", 32 * shell.scl).gradient(white(), yellow).at(bg->x, panelTop() + 22 * shell.scl);
-    addPack("medium_pack", 3, {40, -28});
-    addPack("big_pack", 4, {-55, -28});
-    addPack("small_pack", 2, {-55, 42});
-    addPack("tiny_pack", 1, {40, 42});
+    add<Text>("more gold", 32 * shell.scl).gradient(white(), yellow).at(bg->x, panelTop() + 26 * shell.scl);
+    addPack("medium_pack", 3, {42, -25});
+    addPack("big_pack", 4, {-50, -25});
+    addPack("small_pack", 2, {-50, 39});
+    addPack("tiny_pack", 1, {42, 39});
     addRateOffer();
 }
 

@@ -53,7 +53,7 @@ void LevelWindow::layOutUnlock(int starsHave, int starLock)
 void LevelWindow::layOutPlay()
 {
     const double stripHeight = BoosterStrip::slotSide * u;
-    const double stripY = addHeading() + stripHeight / 2;
+    const double stripY = addHeading() + stripHeight / 2 - 0.7 * u;
     const BoosterStrip::Setup setup{
         .u = u, .scl = scl_, .buy = [this](int cost) { return buy(cost); }, .reportsVideos = true};
     BoosterStrip& strip = add<BoosterStrip>(shell_, buttons, setup).at(shell_.W / 2, stripY);
@@ -69,7 +69,7 @@ double LevelWindow::addHeading()
     const double middle = shell_.W / 2;
     Image& mini = add<Image>(house_.miniature()).scaled(u * 0.1296).anchored(0.5, 0);
     Text& title = add<Text>(fmt::format("Level {}", house_.levelNumber()), 14.4 * u).colored(goldColor);
-    title.at(middle, panelTop() + title.height() / 2 + 3.5 * u);
+    title.at(middle, panelTop() + title.height() / 2 + 2.5 * u);
     mini.at(middle, title.y + title.height() / 2 - 6.5 * u);
     Text& label = add<Text>("get Boosters:", 10 * u).colored(goldColor);
     label.at(middle, mini.y + mini.drawnHeight() / 1.4 + label.height() / 2 + u);

@@ -20,9 +20,9 @@ TEST(LevelStates, FollowTheChainOfWinsAndTheMiniatures)
         LevelState state;
     };
     const Case cases[] = {
-        {{}, v1, true, CONST_LEVEL_OPEN},      {{}, v2, true, CONST_LEVEL_LOCKED},
-        {{v1}, v1, true, CONST_LEVEL_WON},     {{v1}, v2, true, CONST_LEVEL_OPEN},
-        {{v1}, v3, true, CONST_LEVEL_LOCKED},  {{v20}, c1, true, CONST_LEVEL_OPEN},
+        {{}, v1, true, CONST_LEVEL_OPEN},       {{}, v2, true, CONST_LEVEL_LOCKED},
+        {{v1}, v1, true, CONST_LEVEL_WON},      {{v1}, v2, true, CONST_LEVEL_OPEN},
+        {{v1}, v3, true, CONST_LEVEL_LOCKED},   {{v20}, c1, true, CONST_LEVEL_OPEN},
         {{v20}, c1, false, CONST_LEVEL_LOCKED}, {{v20}, v20, false, CONST_LEVEL_LOCKED},
     };
     for (const Case& c : cases) {

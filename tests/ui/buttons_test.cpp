@@ -51,7 +51,8 @@ TEST_F(Buttons, OneThatIsUnseenOrGoneTakesNoTouch)
 
 TEST_F(Buttons, TheHighlightFollowsTheFinger)
 {
-    const auto light = list.newButton(stage.root(), "image/interface/buttons/plus.png", {200, 200}, 1, "plus", {})._over;
+    const auto light =
+        list.newButton(stage.root(), "image/interface/buttons/plus.png", {200, 200}, 1, "plus", {})._over;
     list.hitButtons({200, 200});
     wait(180ms);
     EXPECT_DOUBLE_EQ(light->alpha, 0.3);
@@ -62,7 +63,8 @@ TEST_F(Buttons, TheHighlightFollowsTheFinger)
 
 struct SoundOptions : testing::Test, support::ShellRig {
     OptionsWidget& widget = addSoundOptions(stage.root(), shell).at(100, 100);
-    const Vec gear = widget.position(), sound = widget.localToContent({0, 160}), music = widget.localToContent({0, 310});
+    const Vec gear = widget.position(), sound = widget.localToContent({0, 160}),
+              music = widget.localToContent({0, 310});
 
     void toggleColumn()
     {

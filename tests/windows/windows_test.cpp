@@ -67,9 +67,27 @@ TEST(Windows, EachPurchaseWorksWithExactlyEnoughGoldAndHandsOverWhenOneShort)
         std::function<bool(const PlayerProfile&)> received;
     };
     const Purchase purchases[] = {
-        {Kind::unlock, true, {{"unlock", 0}}, 70, [](auto& p) { return p.items == ItemCounters{{"v3_star_lock", -1}}; }},
-        {Kind::play, true, {{"buy_all", 0}}, 100, [](auto& p) { return p.consumes == BoosterCounts{{1, 1, 1}}; }},
-        {Kind::play, false, {{"stuff", 0}, {"stuff", 3}}, 40, [](auto& p) { return p.consumes == BoosterCounts{{1, 0, 0}}; }},
+        {Kind::unlock,
+         true,
+         {{"unlock", 0}},
+         70,
+         [](auto& p) {
+             return p.items == ItemCounters{{"v3_star_lock", -1}};
+         }},
+        {Kind::play,
+         true,
+         {{"buy_all", 0}},
+         100,
+         [](auto& p) {
+             return p.consumes == BoosterCounts{{1, 1, 1}};
+         }},
+        {Kind::play,
+         false,
+         {{"stuff", 0}, {"stuff", 3}},
+         40,
+         [](auto& p) {
+             return p.consumes == BoosterCounts{{1, 0, 0}};
+         }},
         {Kind::elixir, true, {{"elix", 0}}, 90, [](auto& p) { return p.elix == 10; }},
         {Kind::elixir, true, {{"elix", 1}}, 50, [](auto& p) { return p.elix == 8; }},
     };
@@ -98,7 +116,8 @@ TEST(Windows, ATapOnAnyPartOfAButtonFindsThatButton)
                     for (const Vec corner : {Vec{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
                         const Box box = button->node->contentBounds();
                         const Vec point = box.centre() + Vec{corner.x * box.width(), corner.y * box.height()} * 0.42;
-                        EXPECT_EQ(game.window->buttons.find(point), button) << button->hint_txt << " at width " << width;
+                        EXPECT_EQ(game.window->buttons.find(point), button)
+                            << button->hint_txt << " at width " << width;
                     }
             }
 }
