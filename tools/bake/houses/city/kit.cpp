@@ -52,16 +52,16 @@ void spiral(Canvas& canvas, Bounds box, Color color)
 void glasshouse(Canvas& canvas, Bounds box, Color color)
 {
     canvas.fill(rect(box.left - 40, box.bottom - 40, box.width() + 80, box.height() + 80),
-                {box.at(0, 0), box.at(0, 1), {{0, color.shaded(0.1)}, {1, color.lit(0.55)}}});
-    for (double x = box.left; x < box.right; x += 46) {
-        const Vec heart{x, box.height() * canvas.random.between(0, 0.45)};
+                {box.at(0, 0), box.at(0, 1), {{0, color.shaded(0.3)}, {1, color.lit(0.2)}}});
+    for (double x = box.left; x < box.right; x += 34) {
+        const Vec heart{x, box.height() * canvas.random.between(0, 0.7)};
         canvas.line({{x, 0}, heart}, leafGreen.shaded(0.4), 6);
         for (const double angle : {10, 170, 50, 130, 90})
-            leaf(canvas, heart, angle + canvas.random.spread(14), 64, varied(canvas, 0x3fae62, 0.25));
-        blossom(canvas, heart, 15, canvas.random.chance(0.5) ? 0xff6f9c : 0xffb13a);
+            leaf(canvas, heart, angle + canvas.random.spread(14), 64, varied(canvas, 0x38c050, 0.25));
+        blossom(canvas, heart, 19, canvas.random.chance(0.5) ? 0xff6f9c : 0xffb13a);
     }
     for (double x = box.left - box.height(); x < box.right; x += 170)
-        canvas.line({{x, 0}, {x + box.height() * 0.6, box.top}}, ivory.faded(0.25), 34);
+        canvas.line({{x, 0}, {x + box.height() * 0.6, box.top}}, ivory.faded(0.2), 30);
     for (const auto& [ink, thickness] : {std::pair{color.shaded(0.55), 10.0}, {ivory, 6.0}}) {
         for (double x = -56 * std::ceil(box.right / 56) - 28; x < box.right; x += 56)
             canvas.line({{x, -20}, {x, box.top + 20}}, ink, thickness);
@@ -86,19 +86,19 @@ void gores(Canvas& canvas, Bounds box, Color color)
 
 void addCityKit(Kit& kit)
 {
-    kit.colors.insert({{"verdigris", 0x52b8a0},
+    kit.colors.insert({{"verdigris", 0x52b8a0}, {"sandstone", 0xffd9a0},
                        {"limestone", limestone},
                        {"copper", 0xe08a4c},
-                       {"clinker", 0x9c4a48},
-                       {"ochre", 0xeeb45c},
-                       {"blush", 0xf6b0a4},
+                       {"clinker", 0xb04c48},
+                       {"ochre", 0xffc85a},
+                       {"blush", 0xffb4a8},
                        {"mint", 0xb4e4c8},
                        {"sky", 0xa4dcf4},
                        {"lilac", 0xcdb4e8}});
     kit.materials.insert({{"glazed", {glazed, 0xc8443c, 0.3}},
                           {"lozenges", {lozenges, 0xf29c8c, 0.6}},
                           {"spiral", {spiral, scarlet, 0.6}},
-                          {"glass", {glasshouse, 0x8fdce4, 1}},
+                          {"glass", {glasshouse, 0x4cd0f0, 1}},
                           {"gores", {gores, scarlet, 1}}});
     addMasonry(kit);
     addMonuments(kit);

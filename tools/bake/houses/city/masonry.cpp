@@ -85,8 +85,8 @@ void arcade(Canvas& canvas, const Args& args)
     const std::string color = args.word("color", "limestone");
     args.draw(canvas,
               fmt::format("archway at={0},0 w={1} h={2} repeat={3} step={4},0 shape={5} frame={6} thick=11 "
-                          "color=#5a2c58 glow",
-                          (pitch - width) / 2, pitch - 24, height, bays, pitch, args.word("shape", "arch"), color));
+                          "color={7} glow=lamp",
+                          (pitch - width) / 2, pitch - 24, height, bays, pitch, args.word("shape", "arch"), color, args.word("inside", "orange")));
     args.draw(canvas, fmt::format("column at={},0 w=30 h={} scale=0.7 repeat={} step={},0 color={}", -width / 2,
                                   (height - pitch * 0.42) / 0.7, bays + 1, pitch, color));
 }
@@ -98,7 +98,7 @@ void cupola(Canvas& canvas, const Args& args)
     const std::string color = args.word("color", "limestone");
     args.draw(canvas, fmt::format("tower w={} h={} of=plain:{}", width, height, color));
     for (const double side : {-1, 1, 0})
-        args.draw(canvas, fmt::format("archway at={},{} w={} h={} thick=1 frame={} color=#c8602c glow=lamp",
+        args.draw(canvas, fmt::format("archway at={},{} w={} h={} thick=1 frame={} color=straw glow=lamp",
                                       side * width * 0.33, 22 + std::abs(side) * 4, width * (side ? 0.15 : 0.28),
                                       height - 42, color));
     args.draw(canvas, fmt::format("band at=0,-6 w={} h=16 round color={}", width + 20, color));
@@ -181,7 +181,7 @@ void showcase(Canvas& canvas, const Args& args)
     args.draw(canvas, fmt::format("window w={} h={} shape=square panes=1,1 frame={}", width, height, frame));
     int item = canvas.random.below(7);
     for (const double y : {2.0, height / 2}) {
-        for (const Vec at : spaced({{34 - width / 2, y + 4}, {width / 2 - 34, y + 4}}, 58))
+        for (const Vec at : spaced({{40 - width / 2, y + 4}, {width / 2 - 40, y + 4}}, args.number("gap", 58)))
             args.draw(canvas, fmt::format("{} at={},{} color={}", args.word("shows"), at.x, at.y, colors[item++ % 7]));
         rod(canvas, {{-width / 2, y}, {width / 2, y}}, 5, args.kit.color(frame));
     }

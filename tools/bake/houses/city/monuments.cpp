@@ -187,6 +187,36 @@ void palm(Canvas& canvas, const Args& args)
         ball(canvas, heart + Vec{x, -10}, 13, oak);
 }
 
+/// The head of a hothouse flower, around the origin.
+void bloom(Canvas& canvas, const Args& args)
+{
+    const Color color = args.color("color", "pink");
+    for (const auto& [size, tint] : {std::pair{1.0, color}, {0.66, color.lit(0.45)}})
+        for (int petal = 0; petal < 7; ++petal)
+            canvas.placed({}, (petal + size * 1.5) * 360 / 7, {size, size}, [&] {
+                solid(canvas, symmetric(path("0,0 ~42,48 ~16,76 0,86")), tint, 4);
+                canvas.line({{0, 20}, {0, 64}}, color.shaded(0.3), 3);
+            });
+    ball(canvas, {}, 20, gold);
+}
+
+/// A wooden princess on strings.
+void puppet(Canvas& canvas, const Args& args)
+{
+    constexpr Color skin{0xffdcb8};
+    for (const Vec hand : {Vec{-46, 118}, {44, 78}}) {
+        canvas.line({hand, {hand.x * 0.4, 260}}, ivory.faded(0.8), 2);
+        rod(canvas, {{hand.x * 0.2, 92}, hand}, 7, skin);
+    }
+    solid(canvas, symmetric(path("0,82 ~38,80 ~34,146 0,146")), gold, 4);
+    solid(canvas, symmetric(path("0,0 ~30,-2 52,8 ~44,62 11,70 15,100")), args.color("color", "pink"), 4);
+    canvas.line(path("-42,30 ~-22,8 0,30 ~22,8 42,30"), ivory, 5);
+    solid(canvas, circle({0, 117}, 20), skin, 3.5);
+    eyes(canvas, {0, 119}, 16, 3);
+    canvas.line(path("-6,109 ~0,103 6,109"), scarlet, 2.5);
+    solid(canvas, symmetric(path("14,138 20,160 8,151 0,165")), gold, 3);
+}
+
 } // namespace
 
 void addMonuments(Kit& kit)
@@ -201,7 +231,7 @@ void addMonuments(Kit& kit)
                          {"lyre", lyre},
                          {"fountain", fountain},
                          {"topiary", topiary},
-                         {"palm", palm}});
+                         {"palm", palm}, {"bloom", bloom}, {"puppet", puppet}});
 }
 
 } // namespace bake::houses

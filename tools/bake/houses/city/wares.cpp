@@ -110,6 +110,18 @@ void anchor(Canvas& canvas, const Args& args)
         solid(canvas, scaled(path("18,-14 29,2 36,-16"), side, 1), color, 3);
 }
 
+/// A fire hose wound on its reel, around the origin.
+void hose(Canvas& canvas, const Args& args)
+{
+    solid(canvas, circle({}, 50), args.color("color", "red"));
+    Outline coil;
+    for (double angle = 0; angle <= 900; angle += 15)
+        coil.push_back(polar(10 + angle / 30, 180 - angle));
+    rod(canvas, joined(coil, {{42, -50}}), 7, ivory);
+    solid(canvas, moved(symmetric({{5, -44}, {8, -12}, {11, -10}, {11, 0}}), {42, -48}), gold, 4);
+    ball(canvas, {}, 9, gold);
+}
+
 void lifebuoy(Canvas& canvas, const Args&)
 {
     for (int i = 0; i < 8; ++i)
@@ -196,7 +208,7 @@ void addWares(Kit& kit)
                          {"letter", letter},
                          {"key", key},
                          {"anchor", anchor},
-                         {"lifebuoy", lifebuoy},
+                         {"hose", hose}, {"lifebuoy", lifebuoy},
                          {"moon", moon},
                          {"planet", planet},
                          {"telescope", telescope},
