@@ -86,7 +86,8 @@ void gores(Canvas& canvas, Bounds box, Color color)
 
 void addCityKit(Kit& kit)
 {
-    kit.colors.insert({{"verdigris", 0x52b8a0}, {"sandstone", 0xffd9a0},
+    kit.colors.insert({{"verdigris", 0x52b8a0},
+                       {"sandstone", 0xffd9a0},
                        {"limestone", limestone},
                        {"copper", 0xe08a4c},
                        {"clinker", 0xb04c48},

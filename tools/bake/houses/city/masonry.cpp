@@ -83,10 +83,10 @@ void arcade(Canvas& canvas, const Args& args)
     const int bays = args.count("bays", 3);
     const double width = args.number("w"), height = args.number("h"), pitch = width / bays;
     const std::string color = args.word("color", "limestone");
-    args.draw(canvas,
-              fmt::format("archway at={0},0 w={1} h={2} repeat={3} step={4},0 shape={5} frame={6} thick=11 "
-                          "color={7} glow=lamp",
-                          (pitch - width) / 2, pitch - 24, height, bays, pitch, args.word("shape", "arch"), color, args.word("inside", "orange")));
+    args.draw(canvas, fmt::format("archway at={0},0 w={1} h={2} repeat={3} step={4},0 shape={5} frame={6} thick=11 "
+                                  "color={7} glow=lamp",
+                                  (pitch - width) / 2, pitch - 24, height, bays, pitch, args.word("shape", "arch"),
+                                  color, args.word("inside", "orange")));
     args.draw(canvas, fmt::format("column at={},0 w=30 h={} scale=0.7 repeat={} step={},0 color={}", -width / 2,
                                   (height - pitch * 0.42) / 0.7, bays + 1, pitch, color));
 }
@@ -98,9 +98,9 @@ void cupola(Canvas& canvas, const Args& args)
     const std::string color = args.word("color", "limestone");
     args.draw(canvas, fmt::format("tower w={} h={} of=plain:{}", width, height, color));
     for (const double side : {-1, 1, 0})
-        args.draw(canvas, fmt::format("archway at={},{} w={} h={} thick=1 frame={} color=straw glow=lamp",
-                                      side * width * 0.33, 22 + std::abs(side) * 4, width * (side ? 0.15 : 0.28),
-                                      height - 42, color));
+        args.draw(canvas,
+                  fmt::format("archway at={},{} w={} h={} thick=1 frame={} color=straw glow=lamp", side * width * 0.33,
+                              22 + std::abs(side) * 4, width * (side ? 0.15 : 0.28), height - 42, color));
     args.draw(canvas, fmt::format("band at=0,-6 w={} h=16 round color={}", width + 20, color));
     args.draw(canvas, fmt::format("cap at=0,{} w={} h={} shape={} of={} depth=10", height - 4, width + 36, peak,
                                   args.word("shape", "ogee"), args.word("roof", "copper::0.7")));

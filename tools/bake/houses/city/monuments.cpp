@@ -231,7 +231,9 @@ void addMonuments(Kit& kit)
                          {"lyre", lyre},
                          {"fountain", fountain},
                          {"topiary", topiary},
-                         {"palm", palm}, {"bloom", bloom}, {"puppet", puppet}});
+                         {"palm", palm},
+                         {"bloom", bloom},
+                         {"puppet", puppet}});
 }
 
 } // namespace bake::houses
