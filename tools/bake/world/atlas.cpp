@@ -76,7 +76,7 @@ Atlas::Atlas(const Path& description)
         const Vec position = words.point();
         houses.push_back({position.x * mapWidth / houseFrame, position.y * mapHeight / houseFrame});
         stops.push_back(houses.back() + toClearing);
-        road.addOval(stops.back(), {146, 62});
+        road.addOval(stops.back() + Vec{0, 9}, {152, 66});
     };
     const auto addStops = [&](Words& words) {
         while (!words.done())

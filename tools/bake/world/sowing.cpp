@@ -65,7 +65,7 @@ bool hasRoom(const Atlas& atlas, const Placement& p, const std::vector<Placement
 {
     using std::ranges::none_of;
     return (p.height() < undergrowth ||
-            none_of(atlas.houses, [&](Vec house) { return inOval(p.foot, house, 160, 95); })) &&
+            none_of(atlas.houses, [&](Vec house) { return inOval(p.foot, house, 185, 115); })) &&
            none_of(atlas.ledges, [&](const Ledge& ledge) { return onLedge(ledge, p.foot, 12); }) &&
            none_of(neighbours, [&](const Placement& other) { return crowds(p, other); }) &&
            none_of(atlas.landmarks, [&](const Placement& landmark) { return hides(p, landmark); });
