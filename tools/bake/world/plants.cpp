@@ -226,83 +226,39 @@ void lilies(Brush& b)
 Props plants()
 {
     using enum Stance;
+    // clang-format off
     return {
-        {"oak",
-         {[](Brush& b) {
-              broadleaf(b, b.oneOf({summer, summer, lime, deep}));
-          },
-          44, 120}},
+        {"oak", {[](Brush& b) { broadleaf(b, b.oneOf({summer, summer, lime, deep})); }, 44, 120}},
         {"maple", {[](Brush& b) { broadleaf(b, autumn); }, 44, 120}},
-        {"dusk-tree",
-         {[](Brush& b) {
-              broadleaf(b, b.oneOf({teal, teal, midnight, violet}));
-          },
-          44, 120}},
+        {"dusk-tree", {[](Brush& b) { broadleaf(b, b.oneOf({teal, teal, midnight, violet})); }, 44, 120}},
         {"apple", {appleTree, 44, 120}},
         {"cherry", {cherryTree, 44, 120}},
-        {"poplar",
-         {[](Brush& b) {
-              poplar(b, b.oneOf({lime, summer}));
-          },
-          22, 125}},
+        {"poplar", {[](Brush& b) { poplar(b, b.oneOf({lime, summer})); }, 22, 125}},
         {"cypress", {[](Brush& b) { poplar(b, deep); }, 22, 125}},
-        {"fir",
-         {[](Brush& b) {
-              fir(b, {0x1b4148, 0x2b7355, 0x6cb765}, false);
-          },
-          32, 145}},
-        {"snow-fir",
-         {[](Brush& b) {
-              fir(b, {0x233a58, 0x2b6468, 0x4e9a84}, true);
-          },
-          32, 145}},
+        {"fir", {[](Brush& b) { fir(b, {0x1b4148, 0x2b7355, 0x6cb765}, false); }, 32, 145}},
+        {"snow-fir", {[](Brush& b) { fir(b, {0x233a58, 0x2b6468, 0x4e9a84}, true); }, 32, 145}},
         {"elder", {[](Brush& b) { elder(b, teal); }, 84, 285}},
         {"violet-elder", {[](Brush& b) { elder(b, violet); }, 84, 285}},
-        {"golden-elder",
-         {[](Brush& b) {
-              elder(b, {0x93494f, 0xeba345, 0xfff3a0});
-          },
-          84, 285}},
+        {"golden-elder", {[](Brush& b) { elder(b, {0x93494f, 0xeba345, 0xfff3a0}); }, 84, 285}},
         {"willow", {[](Brush& b) { willow(b, lime); }, 48, 130}},
-        {"wisteria",
-         {[](Brush& b) {
-              willow(b, b.oneOf({violet, pink}));
-          },
-          48, 130}},
+        {"wisteria", {[](Brush& b) { willow(b, b.oneOf({violet, pink})); }, 48, 130}},
         {"dead-tree", {deadTree, 20, 86}},
         {"bush",
-         {[](Brush& b) {
-              bush(b, b.oneOf({summer, lime, deep}), b.oneOf<Color>({0xff8fa8, 0xfff4dc}));
-          },
-          23, 34}},
-        {"dusk-bush",
-         {[](Brush& b) {
-              bush(b, b.oneOf({teal, midnight, violet}), 0xc8f8ff);
-          },
-          23, 34}},
+         {[](Brush& b) { bush(b, b.oneOf({summer, lime, deep}), b.oneOf<Color>({0xff8fa8, 0xfff4dc})); }, 23, 34}},
+        {"dusk-bush", {[](Brush& b) { bush(b, b.oneOf({teal, midnight, violet}), 0xc8f8ff); }, 23, 34}},
         {"tuft", {[](Brush& b) { blades(b, 16, 0x4a9a3c, 0xb9e264); }, 9, 14, flat}},
         {"dry-tuft", {[](Brush& b) { blades(b, 16, 0x7a5f52, 0xc9a86e); }, 9, 14, flat}},
         {"dusk-tuft", {[](Brush& b) { blades(b, 17, 0x1c5563, 0x58c0a2); }, 9, 14, flat}},
         {"flowers",
-         {[](Brush& b) {
-              flowers(b, b.oneOf<Color>({0xffffff, 0xffe35c, 0xf2584a, 0xa9a0ff}), 0x37863c);
-          },
-          19, 16, flat}},
-        {"moonflowers",
-         {[](Brush& b) {
-              flowers(b, b.oneOf<Color>({0xbdf4ff, 0xf5b8ff}), 0x19495a);
-          },
-          19, 16, flat}},
+         {[](Brush& b) { flowers(b, b.oneOf<Color>({0xffffff, 0xffe35c, 0xf2584a, 0xa9a0ff}), 0x37863c); }, 19, 16, flat}},
+        {"moonflowers", {[](Brush& b) { flowers(b, b.oneOf<Color>({0xbdf4ff, 0xf5b8ff}), 0x19495a); }, 19, 16, flat}},
         {"reeds", {reeds, 12, 44, weightless}},
         {"fern", {fern, 21, 30, weightless}},
         {"toadstool", {[](Brush& b) { mushrooms(b, 0xe2483a, 0); }, 17, 38}},
-        {"glowcap",
-         {[](Brush& b) {
-              mushrooms(b, b.oneOf<Color>({0x52dcf5, 0xf07ad8, 0xffb957}), 0.45);
-          },
-          18, 38}},
+        {"glowcap", {[](Brush& b) { mushrooms(b, b.oneOf<Color>({0x52dcf5, 0xf07ad8, 0xffb957}), 0.45); }, 18, 38}},
         {"lilies", {lilies, 26, 10, flat}},
     };
+    // clang-format on
 }
 
 } // namespace bake::world

@@ -18,6 +18,11 @@ void cloud(Brush& b, Color top, Color belly)
         }
 }
 
+void mist(Brush& b)
+{
+    b.soft({0, 0}, 200, 40, {0xe8f0ff, 0.45});
+}
+
 void moon(Brush& b)
 {
     const Color pale{0xfff6dc};
@@ -117,16 +122,7 @@ Props skyborne()
     return {
         {"cloud", airborne([](Brush& b) { cloud(b, 0xffffff, 0xcfe2f8); }, 130)},
         {"evening-cloud", airborne([](Brush& b) { cloud(b, 0xffe2c4, 0xd596b4); }, 130)},
-        {"mist", airborne(
-                     [](Brush& b) {
-                         b.soft({0, 0}, 200, 40, {0xe8f0ff, 0.45});
-                     },
-                     200)},
-        {"moonbeam", airborne(
-                         [](Brush& b) {
-                             b.soft({0, 0}, 190, 110, {0x70ffd0, 0.2});
-                         },
-                         190)},
+        {"mist", airborne(mist, 200)},
         {"moon", airborne(moon, 170)},
         {"star", airborne(star, 6)},
         {"birds", airborne(birds, 46)},

@@ -259,31 +259,21 @@ void falls(Brush& b)
 Props stones()
 {
     using enum Stance;
+    // clang-format off
     return {
         {"boulder", {[](Brush& b) { boulders(b, basalt.lit(0.1), bare); }, 25, 34}},
         {"mossy-boulder", {[](Brush& b) { boulders(b, granite, 0x86c454); }, 25, 34}},
         {"dusk-boulder", {[](Brush& b) { boulders(b, frost.shaded(0.15), 0x45b596); }, 25, 34}},
         {"snow-boulder", {[](Brush& b) { boulders(b, frost, snow); }, 25, 34}},
-        {"pebbles",
-         {[](Brush& b) {
-              b.dots({0, 0}, 15, 7, 4, 3.2, granite.lit(0.15));
-          },
-          13, 6, flat}},
+        {"pebbles", {[](Brush& b) { b.dots({0, 0}, 15, 7, 4, 3.2, granite.lit(0.15)); }, 13, 6, flat}},
         {"crag", {[](Brush& b) { crag(b, basalt, bare); }, 48, 130}},
         {"snow-crag", {[](Brush& b) { crag(b, frost, snow); }, 48, 130}},
         {"peak", {[](Brush& b) { peak(b, basalt, false); }, 125, 240}},
         {"snow-peak", {[](Brush& b) { peak(b, frost, true); }, 125, 240}},
         {"far-peak",
-         {[](Brush& b) {
-              mountain(b, {0, b.random.between(-250, -170)}, 190, frost, true);
-          },
-          190, 250, weightless}},
+         {[](Brush& b) { mountain(b, {0, b.random.between(-250, -170)}, 190, frost, true); }, 190, 250, weightless}},
         {"volcano", {volcano, 150, 360}},
-        {"amethyst",
-         {[](Brush& b) {
-              crystals(b, b.oneOf<Color>({0xb765f0, 0xb765f0, 0xf0609a}));
-          },
-          25, 60}},
+        {"amethyst", {[](Brush& b) { crystals(b, b.oneOf<Color>({0xb765f0, 0xb765f0, 0xf0609a})); }, 25, 60}},
         {"ice-crystal", {[](Brush& b) { crystals(b, 0x4cc8f5); }, 25, 60}},
         {"runestone", {[](Brush& b) { runestone(b, bare); }, 23, 84}},
         {"mossy-runestone", {[](Brush& b) { runestone(b, 0x45b596); }, 23, 84}},
@@ -298,6 +288,7 @@ Props stones()
         {"moon-lamp", {moonLamp, 12, 74}},
         {"falls", {falls, 44, 112, weightless}},
     };
+    // clang-format on
 }
 
 } // namespace bake::world
