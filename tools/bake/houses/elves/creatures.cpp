@@ -60,7 +60,8 @@ void wing(Canvas& canvas, const Args& args)
     const Blade look{length * 0.2, args.color("color", "#d9dcff"), args.color("tip", "white"), 0.62, false};
     for (const double row : {1.0, 0.68, 0.4})
         for (double angle = 176; angle > 110; angle -= 12) {
-            const Vec tip = polar(length * row * (0.7 + (176 - angle) / 200), angle), bend = polar(length * row * 0.5, angle - 22);
+            const Vec tip = polar(length * row * (0.7 + (176 - angle) / 200), angle),
+                      bend = polar(length * row * 0.5, angle - 22);
             blade(canvas, path({{0, 0}, {bend.x, bend.y, pull}, {tip.x, tip.y}}), look);
         }
 }
@@ -70,7 +71,10 @@ void swanNeck(Canvas& canvas, const Args& args)
 {
     const Color color = args.color("color", "white");
     solid(canvas, path("62,156 ~78,146 90,130 ~70,134 54,142"), 0xff9030, 4);
-    solid(canvas, path("-20,0 ~60,-4 ~68,52 ~10,108 ~14,150 ~34,152 ~44,140 56,140 64,158 ~54,186 ~0,184 ~-14,112 ~26,66 -20,50"), color);
+    solid(
+        canvas,
+        path("-20,0 ~60,-4 ~68,52 ~10,108 ~14,150 ~34,152 ~44,140 56,140 64,158 ~54,186 ~0,184 ~-14,112 ~26,66 -20,50"),
+        color);
     canvas.fill(path("56,140 64,158 44,161"), plum);
     eye(canvas, {42, 162}, 4);
 }
@@ -107,12 +111,14 @@ void stag(Canvas& canvas, const Args& args)
 void glassWing(Canvas& canvas, const Args& args, bool lower)
 {
     const Color color = args.color("color", "azure"), tip = args.color("tip", "rose");
-    const Outline rim = lower ? path("70,-4 ~102,-34 ~72,-80 ~30,-74 14,-44") : path("18,52 ~50,104 ~116,112 ~104,40 72,8");
+    const Outline rim =
+        lower ? path("70,-4 ~102,-34 ~72,-80 ~30,-74 14,-44") : path("18,52 ~50,104 ~116,112 ~104,40 72,8");
     const Outline outline = joined({{0, 0}}, rim), ends = spaced(scaled(rim, 0.84, 0.84), 24);
     solid(canvas, outline, 0x4a3486, 5);
     for (std::size_t i = 1; i < ends.size(); ++i) {
         const Vec out = mix(ends[i - 1], ends[i], 0.5) * 1.07;
-        const Outline cell = path({{0, 0}, {ends[i - 1].x, ends[i - 1].y}, {out.x, out.y, pull}, {ends[i].x, ends[i].y}});
+        const Outline cell =
+            path({{0, 0}, {ends[i - 1].x, ends[i - 1].y}, {out.x, out.y, pull}, {ends[i].x, ends[i].y}});
         canvas.fill(cell, {{}, out, {{0.1, sunlight}, {0.55, varied(canvas, color)}, {1, tip}}});
         canvas.stroke(cell, gold.shaded(0.25), 1.4);
     }
@@ -146,8 +152,10 @@ void shell(Canvas& canvas, const Args& args)
     for (int angle = 0; angle < end; angle += rib) {
         const Color color = varied(canvas, colors[angle / rib % 3 == 2], 0.07);
         const Outline outer = lane(angle, angle + rib + 0.5, 0), inner = lane(angle, angle + rib + 0.5, 1);
-        canvas.fill(joined(outer, {{}}), {outer[3], inner[3],
-                                          {{0, color.shaded(0.2)}, {0.35, color.lit(0.35)}, {0.6, color}, {1, color.shaded(0.45)}}});
+        canvas.fill(joined(outer, {{}}),
+                    {outer[3],
+                     inner[3],
+                     {{0, color.shaded(0.2)}, {0.35, color.lit(0.35)}, {0.6, color}, {1, color.shaded(0.45)}}});
         canvas.line({outer[0], inner[0]}, angle ? shade.faded(0.3) : plum, angle ? 2.5 : 7);
     }
     for (int angle = 0; angle < end; angle += rib)

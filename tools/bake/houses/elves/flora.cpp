@@ -29,8 +29,10 @@ void canopy(Canvas& canvas, const Args& args)
     const auto rib = [&](double side) {
         const double x = side * half, hem = half * 0.22 * side * side;
         if (peaked)
-            return path({{lean, height}, {x * 0.16, height * 0.55, pull}, {x * 0.62, hem + height * 0.08, pull}, {x, hem}});
-        return path({{lean, height - 8}, {x * 0.56, height * 0.86, pull}, {x * 0.66, hem + height * 0.14, pull}, {x, hem}});
+            return path(
+                {{lean, height}, {x * 0.16, height * 0.55, pull}, {x * 0.62, hem + height * 0.08, pull}, {x, hem}});
+        return path(
+            {{lean, height - 8}, {x * 0.56, height * 0.86, pull}, {x * 0.66, hem + height * 0.14, pull}, {x, hem}});
     };
     canvas.shadow(oval({0, half * 0.2}, half * 0.8, half * 0.2), 20);
     for (int i = 1; i < count; ++i) {
@@ -50,7 +52,8 @@ void bloom(Canvas& canvas, const Args& args)
     const Blade look = bladeOf(args, std::min(height * 0.62, half * 3.1 / count), args.has("leafy"));
     fromOutside(count, [&](double side) {
         const double x = side * half;
-        blade(canvas, path({{x * 0.1, 0}, {x * 0.75, height * 0.14, pull}, {x, height * (1 - 0.38 * side * side)}}), look);
+        blade(canvas, path({{x * 0.1, 0}, {x * 0.75, height * 0.14, pull}, {x, height * (1 - 0.38 * side * side)}}),
+              look);
     });
 }
 
@@ -79,7 +82,8 @@ void toadstool(Canvas& canvas, const Args& args)
         const int count = 5 + int(half / 24);
         for (int i = 0; i < count; ++i) {
             const Vec spot = polar(std::sqrt((i + 0.5) / count), i * 137.5);
-            const double y = height * (0.55 + spot.y * 0.4), size = (7 + half * 0.075) * canvas.random.between(0.65, 1.2);
+            const double y = height * (0.55 + spot.y * 0.4),
+                         size = (7 + half * 0.075) * canvas.random.between(0.65, 1.2);
             const Span span = spanAt(dome, y);
             const Outline wart = oval({span.middle() + spot.x * span.half(), y}, size, size * 0.74);
             canvas.fill(moved(wart, {2, -4}), shade.faded(0.3));
@@ -101,7 +105,8 @@ void fern(Canvas& canvas, const Args& args)
     const double half = args.number("w", 150) / 2, height = args.number("h", 120);
     fromOutside(5, [&](double side) {
         const double top = height * (1 - 0.5 * side * side);
-        const Outline rib = spaced(path({{0, -4}, {side * half * 0.3, top * 1.1, pull}, {side * half * 0.9, top - 12}}), 12);
+        const Outline rib =
+            spaced(path({{0, -4}, {side * half * 0.3, top * 1.1, pull}, {side * half * 0.9, top - 12}}), 12);
         const Color color = varied(canvas, args.color("color", "moss"), 0.2);
         for (std::size_t i = rib.size() - 1; i > 1; --i) {
             const Vec way = rib[i] - rib[i - 1];

@@ -11,9 +11,11 @@ namespace {
 void tracery(Canvas& canvas, double width, double height, double thickness, Color color)
 {
     for (const double side : {-1, 1}) {
-        rod(canvas, path({{0, height * 0.42}, {0, height * 0.62, pull}, {side * width * 0.42, height * 0.84}}), thickness, color);
+        rod(canvas, path({{0, height * 0.42}, {0, height * 0.62, pull}, {side * width * 0.42, height * 0.84}}),
+            thickness, color);
         const Outline shoot = path({{0, height * 0.08}, {0, height * 0.36, pull}, {side * width * 0.2, height * 0.44}});
-        rod(canvas, width > 70 ? curled(shoot, -side * width * 0.13) : joined(shoot, {{side * width / 2, height * 0.52}}),
+        rod(canvas,
+            width > 70 ? curled(shoot, -side * width * 0.13) : joined(shoot, {{side * width / 2, height * 0.52}}),
             thickness, color);
     }
     rod(canvas, {{0, 0}, {0, height}}, thickness, color);
@@ -25,8 +27,9 @@ void casement(Canvas& canvas, const Args& args)
     const double width = args.number("w", 76), height = args.number("h", width * 1.65);
     const std::string shape = args.word("shape", "leaf"), frame = args.word("frame", "honey");
     glow(canvas, {0, height * 0.42}, height * 0.72, args.color("glass", "lamp"));
-    args.draw(canvas, fmt::format("window w={} h={} shape={} frame={} glass={} panes=1,1 {}", width, height, shape, frame,
-                                  args.word("glass", "lamp"), args.has("flowers") ? "flowers=" + args.word("flowers") : ""));
+    args.draw(canvas,
+              fmt::format("window w={} h={} shape={} frame={} glass={} panes=1,1 {}", width, height, shape, frame,
+                          args.word("glass", "lamp"), args.has("flowers") ? "flowers=" + args.word("flowers") : ""));
     canvas.clipped(opening(shape, width, height), [&] { tracery(canvas, width, height, 2.6, args.kit.color(frame)); });
 }
 
@@ -35,9 +38,9 @@ void portal(Canvas& canvas, const Args& args)
 {
     const double width = args.number("w", 130), height = args.number("h", width * 1.7);
     const std::string shape = args.word("shape", "pointed");
-    args.draw(canvas, fmt::format("archway w={} h={} shape={} {}={}", width, height, shape,
-                                  args.has("stones") ? "stones" : "frame",
-                                  args.word("stones", args.word("frame", "honey"))));
+    args.draw(canvas,
+              fmt::format("archway w={} h={} shape={} {}={}", width, height, shape,
+                          args.has("stones") ? "stones" : "frame", args.word("stones", args.word("frame", "honey"))));
     const Outline outline = opening(shape, width, height);
     surface(canvas, outline, {&args.kit.materials.at("planks"), args.color("color", "teal"), 0.6}, Form::flat,
             [&] { tracery(canvas, width, height, 5, gold); });
@@ -125,7 +128,8 @@ void lamp(Canvas& canvas, const Args& args)
 void lamppost(Canvas& canvas, const Args& args)
 {
     const double height = args.number("h", 240);
-    const Outline crook = path({{0, 0}, {14, height * 0.4, pull}, {-22, height, pull}, {58, height + 10, pull}, {60, height - 30}});
+    const Outline crook =
+        path({{0, 0}, {14, height * 0.4, pull}, {-22, height, pull}, {58, height + 10, pull}, {60, height - 30}});
     for (const double side : {-1, 1})
         blade(canvas, path({{0, 0}, {side * 8, 50, pull}, {side * 40, 84}}), {26, leafGreen, 0xb5e04e});
     rod(canvas, crook, 9, args.color("stem", "jade"));

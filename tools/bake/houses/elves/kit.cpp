@@ -22,7 +22,8 @@ void scales(Canvas& canvas, Bounds box, Color color)
     staggered(box, {50, 34}, [&](Vec at, int) {
         const Color tint = varied(canvas, color, 0.13);
         canvas.fill(moved(shape, at - Vec{0, 8}), shade.faded(0.18));
-        canvas.fill(moved(shape, at), {at, at + Vec{0, 56}, {{0, tint.lit(0.55)}, {0.55, tint}, {1, tint.shaded(0.2)}}});
+        canvas.fill(moved(shape, at),
+                    {at, at + Vec{0, 56}, {{0, tint.lit(0.55)}, {0.55, tint}, {1, tint.shaded(0.2)}}});
         canvas.line({at + Vec{0, 10}, at + Vec{0, 40}}, tint.shaded(0.25), 2.2);
         canvas.stroke(moved(shape, at), color.shaded(0.58), 2.6);
     });
@@ -33,7 +34,8 @@ void marble(Canvas& canvas, Bounds box, Color color)
     constexpr Color mist = 0x9fa4e0;
     canvas.fill(rect(box.left - 60, -60, box.width() + 120, box.height() + 120), mix(color, mist.shaded(0.2), 0.6));
     staggered(box, {76, 42}, [&](Vec at, int) {
-        const Color tint = mix(color, canvas.random.chance(0.7) ? mist : Color(0xf5c9a0), canvas.random.between(0, 0.25));
+        const Color tint =
+            mix(color, canvas.random.chance(0.7) ? mist : Color(0xf5c9a0), canvas.random.between(0, 0.25));
         canvas.fill(slab(at, 73, 39, 7), tint);
         canvas.line({at + Vec{-30, 34}, at + Vec{22, 34}}, Color(0xffffff, 0.6), 3);
         if (canvas.random.chance(0.3))

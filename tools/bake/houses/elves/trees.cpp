@@ -81,7 +81,9 @@ void clump(Canvas& canvas, Vec centre, double rx, double ry, Color color, Color 
                           std::atan2(spot.y - 0.7, spot.x) * 180 / pi + canvas.random.spread(20),
                           spot.y * 0.6 - spot.x * canvas.facing() * 0.3 + canvas.random.spread(0.14) + 0.12});
     }
-    std::ranges::sort(sprigs, {}, [&](const Sprig& sprig) { return -(sprig.stalk - centre - Vec{0, ry / 2}).length(); });
+    std::ranges::sort(sprigs, {}, [&](const Sprig& sprig) {
+        return -(sprig.stalk - centre - Vec{0, ry / 2}).length();
+    });
     canvas.shadow(oval(centre, rx, ry), 15);
     for (const Sprig& sprig : sprigs) {
         const Vec way = polar(length, sprig.angle);
