@@ -51,6 +51,7 @@ private:
     void onItemEvent(const match3::ItemEvent& event);
     void onSelected(match3::Item& piece, int index);
     void onUnselected(match3::Item& piece, int index);
+    void onSuperItemEvent(const match3::SuperItemEvent& event);
     void onRemove(match3::Item& piece);
     void onCollectCombo(const match3::Items& pieces);
     void onScoreChange(const match3::TaskProgress& progress);

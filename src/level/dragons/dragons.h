@@ -37,7 +37,7 @@ private:
     void spitFire(DragonUnit& dragon, Vec aim, Action strike);
 
     void DamageDrake(DragonUnit& dragon, const match3::Items& pieces);
-    void flyPiece(const match3::Item& piece, Vec aim, Millis delay, Millis time, bool withSuper);
+    void flyPiece(match3::Item& piece, Vec aim, Millis delay, Millis time, bool withSuper);
     void suffer();
 
     Ref<DragonUnit> dragon_;

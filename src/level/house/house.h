@@ -17,7 +17,6 @@ public:
 
     Vec centre() const { return body_.position(); }
     int placedCount() const { return static_cast<int>(houseSlots_.numChildren()); }
-    bool complete() const { return layers_.looseParts.numChildren() == 0; }
     /// The part that waits on the board, from its birth until it is placed.
     HousePart* part() const { return part_.get(); }
 

@@ -31,7 +31,7 @@ private:
     Image& addBackdrops();
     void buildMoves();
     void buildButtons();
-    Node& addButton(Group& group, const std::string& picture, std::string name, Action act, double edgeX);
+    Node& addButton(Group& group, const std::string& picture, std::string name, Action act);
     void addHolder(Group& group, Vec position);
     void bag_act();
 

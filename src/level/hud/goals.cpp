@@ -1,0 +1,103 @@
+#include "level/hud/goals.h"
+
+#include "level/level_scene.h"
+
+#include <utility>
+
+namespace level {
+
+GoalIcon::GoalIcon(Stage& stage, Element element, int need, double scl)
+    : Placeable(stage), _type(element), missing_(need), shown_(need)
+{
+    const Vec corner = add<Image>(pictureOf(element)).scaled(scl * 0.15).drawnSize() / 3.5;
+    num_ = &add<Text>(numberText(need), 12 * scl).at(corner).gradient(white(), rgb(100, 242, 250));
+    num_->embossed(black(), black());
+    checker_ = &add<Image>("image/interface/texts/check.png").at(corner).scaled(scl * 0.15).faded(0);
+}
+
+void GoalIcon::show(int missing)
+{
+    if (std::exchange(missing_, missing) == missing)
+        return;
+    if (missing > 0)
+        return update_goal(missing, 0.1);
+    const Millis countdown = shown_ > 3 ? 1000ms : 400ms;
+    update_goal(0, shown_ / std::round(countdown / 30ms));
+    checker_->tween(500ms).delay(countdown).fadeTo(1);
+    num_->tween(500ms).delay(countdown).fadeTo(0);
+}
+
+void GoalIcon::update_goal(int target, double perFrame)
+{
+    num_->tween(500ms, Ease::outBounce).scaleTo(1.4).tag("pop");
+    counting_.cancel();
+    counting_ = onFrameWhile([this, target, perFrame] {
+        shown_ = std::max<double>(target, shown_ - perFrame);
+        num_->setNumber(std::trunc(shown_));
+        if (shown_ >= target + 1)
+            return true;
+        shown_ = target;
+        num_->cancelTweens("pop");
+        num_->tween(500ms, Ease::outBounce).scaleTo(1).tag("pop");
+        return false;
+    });
+}
+
+GoalsPanel::GoalsPanel(LevelScene& level) : Concern(level), goals_grp(layers_.unitLayer.add<Group>())
+{
+    if (isTablet)
+        buildFlask();
+    else
+        buildBacking();
+    icons_ = &goals_grp.add<Group>();
+    rebuild();
+}
+
+void GoalsPanel::buildBacking()
+{
+    centre_ = {17 * scl, 126 * scl};
+    goals_grp.add<Rect>(32 * scl, 146 * scl, black(0.6)).rounded(20).at(centre_ - Vec{0, 8 * scl});
+    goals_grp.add<Image>("image/interface/texts/you_need.png")
+        .at(centre_ - Vec{0, 70 * scl})
+        .scaled(scl * 0.185, scl * 0.22);
+}
+
+void GoalsPanel::buildFlask()
+{
+    const Group& field = level_.board.game.field;
+    centre_ = {W / 2 - field.drawnWidth() / 2 - 18 * scl, field.y + 28 * scl};
+    const auto addPicture = [this](const char* file) -> Image& {
+        return goals_grp.add<Image>(file).at(centre_).scaled(scl * 0.185, scl * 0.22);
+    };
+    const Image& left_colba = addPicture("image/interface/left_colba/colba.png");
+    Image& left_tablo = addPicture("image/interface/left_colba/tablo.png");
+    left_tablo.y -= left_colba.drawnHeight() / 2 + left_tablo.drawnHeight() / 2.5;
+    addPicture("image/interface/texts/you_need.png").at(left_tablo.position());
+}
+
+void GoalsPanel::rebuild()
+{
+    clear();
+    const Round* round = state_.round();
+    if (!round)
+        return;
+    for (const Element element : elements)
+        if (round->needs[element] > 0)
+            icons_->add<GoalIcon>(element, round->needs[element], scl).at(centre_.x, -20 * scl);
+
+    // The lowest drops in first.
+    const int count = static_cast<int>(icons_->numChildren());
+    for (int k = 0; k < count; ++k)
+        icons_->child(k)
+            .tween(150ms * (k + 1), Ease::outQuad)
+            .delay(500ms * (count - k - 1))
+            .yTo(centre_.y + (k - (count - 1) / 2.0) * 24.5 * scl);
+}
+
+void GoalsPanel::refresh_goals()
+{
+    for (GoalIcon* icon : goal_elems())
+        icon->show(state_.round()->missing(icon->_type));
+}
+
+} // namespace level

@@ -1,0 +1,115 @@
+#include "level/touch_router.h"
+
+#include "level/level_scene.h"
+
+#include <utility>
+
+namespace level {
+
+TouchRouter::TouchRouter(LevelScene& level) : Concern(level)
+{
+    // Larger than the screen, so that it also hears a finger that is lifted beyond the edge.
+    Rect& pane = level.add<Rect>(100 * W, 100 * H).at(W / 2, H / 2).hidden();
+    pane.hitTestable = true;
+    pane.onTouch([this](const Touch& touch) { return screenTouch(touch); });
+}
+
+bool TouchRouter::buttonsEnabled() const
+{
+    // The last task can be completed behind the pause window, whose buttons must go on working.
+    return !state_.decided() && !state_._moves && (!state_.tasksDone || state_._pause);
+}
+
+bool TouchRouter::boardOpen() const
+{
+    return !covered() && state_.stats_obj.moves > 0;
+}
+
+bool TouchRouter::covered() const
+{
+    return state_._pause || state_.decided() || level_.windows.open() || shell_.director.leaving();
+}
+
+/// True keeps the touch from the board, and from the stage-wide listeners.
+bool TouchRouter::screenTouch(const Touch& touch)
+{
+    if (shell_.director.leaving() || level_.windows.shop() || level_.windows.takeTouch(touch)) {
+        touchRecords_.erase(touch.id);
+        level_.buttons.clearHighlights();
+        return true;
+    }
+    if (touch.phase == Phase::began)
+        touchRecords_[touch.id] = begin(touch.position);
+    const auto found = touchRecords_.find(touch.id);
+    if (found == touchRecords_.end())
+        return true;
+
+    const TouchRecord record = found->second;
+    if (touch.lifted()) {
+        touchRecords_.erase(found);
+        lift(record, touch.position);
+    } else if (touch.phase == Phase::moved) {
+        move(record, touch.position);
+    }
+    return record.onButton || record.tar || (level_.board.visible() && !boardOpen());
+}
+
+TouchRouter::TouchRecord TouchRouter::begin(Vec point)
+{
+    if (level_.buttons.hitButtons(point))
+        return {.onButton = true};
+    if (covered())
+        return {};
+    if (DragonUnit* dragon = level_.dragons.getNearestDrake(point); dragon && !level_.board.covers(point)) {
+        level_.hint.addDrakeHint(*dragon);
+        return {};
+    }
+    level_.hint.removeDrakeHint();
+    HousePart* part = level_.house.getNearestItem(point);
+    if (part)
+        level_.house.grab(*part);
+    return {.tar = part};
+}
+
+void TouchRouter::move(const TouchRecord& record, Vec point)
+{
+    if (record.tar)
+        level_.house.drag(*record.tar, point);
+    else
+        level_.buttons.hitButtons(point);
+}
+
+void TouchRouter::lift(const TouchRecord& record, Vec point)
+{
+    if (record.tar)
+        return level_.house.drop(*record.tar, point);
+
+    // The chain goes first, so that no button ever acts on a half-drawn one.
+    const bool endsChain = !record.onButton && !level_.board.game.selection().empty();
+    level_.board.game.loseFocus();
+    level_.buttons.clearHighlights();
+    if (level_.buttons.find(point) && !endsChain)
+        pressButton(point);
+    else if (!level_.board.covers(point))
+        level_.boosters.hideBar();
+}
+
+void TouchRouter::pressButton(Vec point)
+{
+    const ui::ScreenButton& button = *level_.buttons.find(point);
+    // A copy, since the act may remove its own button.
+    if (const Action act = button.act; act && (button.god || buttonsEnabled()))
+        act();
+    if (covered())
+        letPartsGo();
+}
+
+/// A window has opened while another finger was dragging.
+void TouchRouter::letPartsGo()
+{
+    for (auto& [id, record] : touchRecords_)
+        if (const Ref<HousePart> part = std::exchange(record.tar, nullptr))
+            level_.house.returnPart(*part);
+}
+
+} // namespace level
