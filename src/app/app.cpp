@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "level/level_scene.h"
 #include "map/map_scene.h"
 #include "title/splash.h"
 #include "title/title_scene.h"
@@ -27,7 +28,7 @@ void App::defineScenes()
 std::unique_ptr<Scene> App::buildLevel()
 {
     try {
-        return std::make_unique<Scene>(shell.stage);
+        return std::make_unique<level::LevelScene>(shell, game_art);
     } catch (const std::runtime_error& error) {
         game_art.releaseArt();
         shell.refundLevel(error.what());

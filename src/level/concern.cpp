@@ -5,8 +5,13 @@
 namespace level {
 
 Concern::Concern(LevelScene& level)
-    : Screen(level.shell), level_(level), shell_(level.shell), setup_(level.setup), state_(level.state),
-      layers_(level.layers), random_(level.shell.random())
+    : Screen(level.shell),
+      level_(level),
+      shell_(level.shell),
+      setup_(level.setup),
+      state_(level.state),
+      layers_(level.layers),
+      random_(level.shell.random())
 {
 }
 

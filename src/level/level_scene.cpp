@@ -20,7 +20,11 @@ LevelSetup beginLevel(Shell& shell)
 } // namespace
 
 LevelScene::LevelScene(Shell& shell, art::ArtRegistry& game_art)
-    : Scene(shell.stage), shell(shell), game_art(game_art), setup(beginLevel(shell)), state(setup),
+    : Scene(shell.stage),
+      shell(shell),
+      game_art(game_art),
+      setup(beginLevel(shell)),
+      state(setup),
       layers(*this, shell.scl / 3)
 {
     board.start();

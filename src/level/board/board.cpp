@@ -77,7 +77,9 @@ bool Board::offersChainOf(Element element) const
         if (piece->props().type == nameOf(element))
             cells.push_back(*game.cellOf(*piece));
     return std::ranges::any_of(cells, [&](Cell middle) {
-        const auto near = [&](Cell c) { return std::abs(c.col - middle.col) <= 1 && std::abs(c.row - middle.row) <= 1; };
+        const auto near = [&](Cell c) {
+            return std::abs(c.col - middle.col) <= 1 && std::abs(c.row - middle.row) <= 1;
+        };
         return std::ranges::count_if(cells, near) >= 3;
     });
 }

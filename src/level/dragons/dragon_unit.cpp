@@ -20,8 +20,15 @@ Sprite& addSprite(Group& unit, art::ArtRegistry& game_art, DragonKind kind)
 
 DragonUnit::DragonUnit(const Screen& screen, Stage& stage, art::ArtRegistry& game_art, DragonKind kind,
                        const Wave& wave)
-    : Placeable(stage), _type(kind), lvl(wave.lvl), _hp_max(wave.hp), _hp(wave.hp), atk_reload_max(wave.attackTurns),
-      atk_reload(wave.attackTurns), _col_r(game_art.sets.at(kind).col_r), screen_(screen),
+    : Placeable(stage),
+      _type(kind),
+      lvl(wave.lvl),
+      _hp_max(wave.hp),
+      _hp(wave.hp),
+      atk_reload_max(wave.attackTurns),
+      atk_reload(wave.attackTurns),
+      _col_r(game_art.sets.at(kind).col_r),
+      screen_(screen),
       sprite_(addSprite(*this, game_art, kind))
 {
 }

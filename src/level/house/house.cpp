@@ -27,7 +27,9 @@ double raiseOf(int levelNumber)
 } // namespace
 
 House::House(LevelScene& level)
-    : Concern(level), body_(addPicture("house.png")), grid_(addPicture("setka.png")),
+    : Concern(level),
+      body_(addPicture("house.png")),
+      grid_(addPicture("setka.png")),
       houseSlots_(layers_.house.add<Group>())
 {
     body_.faded(0.5).greyscale = true;

@@ -5,8 +5,13 @@
 namespace level {
 
 Hud::Hud(LevelScene& level)
-    : Concern(level), center_tube(addTube()), top_bg(addBackdrops()), score(level, center_tube.y), goals(level),
-      moves_grp_(layers_.panels.add<Group>()), pause_grp_(layers_.unitLayer.add<Group>()),
+    : Concern(level),
+      center_tube(addTube()),
+      top_bg(addBackdrops()),
+      score(level, center_tube.y),
+      goals(level),
+      moves_grp_(layers_.panels.add<Group>()),
+      pause_grp_(layers_.unitLayer.add<Group>()),
       bag_grp_(layers_.unitLayer.add<Group>())
 {
     buildMoves();

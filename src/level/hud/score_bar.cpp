@@ -84,7 +84,8 @@ void ScoreBar::addPoints(double points, int ttl)
 {
     state_.stats_obj.scores += points;
     Effects& effects = level_.effects;
-    effects.addMiniTxt(tabloPosition() + Vec{0, 10 * scl}, "+" + numberText(points), effects.warmColor(), 18 * scl, ttl);
+    effects.addMiniTxt(tabloPosition() + Vec{0, 10 * scl}, "+" + numberText(points), effects.warmColor(), 18 * scl,
+                       ttl);
     refresh_score_bar();
 }
 

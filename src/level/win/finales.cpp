@@ -44,7 +44,8 @@ Millis Finale::partClouds()
 
     for (const auto& [letter, side] : {std::pair{'L', -1.0}, {'R', 1.0}})
         for (int k = 1; k <= 3; ++k) {
-            Image& cloud = layers_.sparkLayer.add<Image>(fmt::format("image/finals/CityFinalView/cloud{}{}.png", letter, k));
+            Image& cloud =
+                layers_.sparkLayer.add<Image>(fmt::format("image/finals/CityFinalView/cloud{}{}.png", letter, k));
             cloud.at(byHouse({side * (50 + 50 * k), -150.0 - 50 * k})).scaled(2 * scale);
             cloud.tween(drift, Ease::outQuad).delay(wait).moveBy(Vec{side * 400, -200} * scale).fadeTo(0).thenRemove();
         }

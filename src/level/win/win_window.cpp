@@ -59,7 +59,8 @@ void WinWindow::buildButtons()
 
     const Vec place{W / 2, ribbon_->y + (isTablet ? 216 : 180) * scl};
     nextRow_ = &win_mc_->add<Group>().faded(0);
-    level_.buttons.newButton(*nextRow_, green, place, scl * 0.18, "next", [this] { shell_.show_map(); }, true);
+    level_.buttons.newButton(
+        *nextRow_, green, place, scl * 0.18, "next", [this] { shell_.show_map(); }, true);
     nextRow_->add<Text>("next", 22 * scl).at(place + Vec{4, -1} * scl);
     nextRow_->add<Image>("image/interface/pause/play.png").at(place - Vec{30 * scl, 0}).scaled(scl * 0.18);
 }
