@@ -53,17 +53,20 @@ void owl(Canvas& canvas, const Args& args)
     solid(canvas, {{-6, 63}, {0, 49}, {6, 63}}, 0xffa62e, 3);
 }
 
-/// A wing of three rows of feathers that sweeps up and to the left from the origin.
+/// A wing of two rows of feathers that sweeps up and to the left from the origin.
 void wing(Canvas& canvas, const Args& args)
 {
     const double length = args.number("w", 300);
-    const Blade look{length * 0.2, args.color("color", "#d9dcff"), args.color("tip", "white"), 0.62, false};
-    for (const double row : {1.0, 0.68, 0.4})
+    const Color color = args.color("color", "#e6e6ff"), pale = args.color("tip", "white");
+    for (const double row : {1.0, 0.7})
         for (double angle = 176; angle > 110; angle -= 12) {
-            const Vec tip = polar(length * row * (0.7 + (176 - angle) / 200), angle),
-                      bend = polar(length * row * 0.5, angle - 22);
-            blade(canvas, path({{0, 0}, {bend.x, bend.y, pull}, {tip.x, tip.y}}), look);
+            const Vec tip = polar(length * row * (0.7 + (176 - angle) / 200), angle);
+            const Vec bend = polar(length * row * 0.5, angle - 22);
+            blade(canvas, path({{0, 0}, {bend.x, bend.y, pull}, {tip.x, tip.y}}), {length * 0.19, color, pale, 0.62, false});
         }
+    const Outline shoulder = path("4,-4 ~14,14 ~4,36 -16,48 -15,35 -28,36 -23,25 -35,22 -26,14 -35,6 ~-14,-10 4,-4");
+    surface(canvas, rounded(scaled(shoulder, length / 100, length / 100), 8),
+            {&args.kit.materials.at("scales"), pale, length / 600});
 }
 
 /// The breast, neck and head of a swan.
@@ -114,16 +117,20 @@ void glassWing(Canvas& canvas, const Args& args, bool lower)
     const Outline rim =
         lower ? path("70,-4 ~102,-34 ~72,-80 ~30,-74 14,-44") : path("18,52 ~50,104 ~116,112 ~104,40 72,8");
     const Outline outline = joined({{0, 0}}, rim), ends = spaced(scaled(rim, 0.84, 0.84), 24);
-    solid(canvas, outline, 0x4a3486, 5);
+    constexpr Color lead = 0x5a3a8c;
+    canvas.fill(outline, lead);
     for (std::size_t i = 1; i < ends.size(); ++i) {
         const Vec out = mix(ends[i - 1], ends[i], 0.5) * 1.07;
         const Outline cell =
             path({{0, 0}, {ends[i - 1].x, ends[i - 1].y}, {out.x, out.y, pull}, {ends[i].x, ends[i].y}});
         canvas.fill(cell, {{}, out, {{0.1, sunlight}, {0.55, varied(canvas, color)}, {1, tip}}});
-        canvas.stroke(cell, gold.shaded(0.25), 1.4);
+        canvas.fill(moved(scaled(moved(cell, out * -0.8), 0.36, 0.36), out * 0.82), sunlight.faded(0.55));
+        canvas.stroke(cell, lead, 2);
     }
     for (const Vec dot : spaced(scaled(rim, 0.935, 0.935), 11))
         canvas.fill(circle(dot, 2.2), sunlight);
+    canvas.edge(outline, 7);
+    canvas.stroke(outline, gold, 1.8);
 }
 
 void butterfly(Canvas& canvas, const Args& args)

@@ -103,17 +103,12 @@ void glowcaps(Canvas& canvas, const Args& args)
 void fern(Canvas& canvas, const Args& args)
 {
     const double half = args.number("w", 150) / 2, height = args.number("h", 120);
+    for (const double side : {-1, 1})
+        rod(canvas, curled(path({{0, 0}, {side * 6, height * 0.6, pull}, {side * half * 0.3, height * (1 + side * 0.1)}}), -side * 13),
+            6, args.kit.color("lime"));
     fromOutside(5, [&](double side) {
-        const double top = height * (1 - 0.5 * side * side);
-        const Outline rib =
-            spaced(path({{0, -4}, {side * half * 0.3, top * 1.1, pull}, {side * half * 0.9, top - 12}}), 12);
-        const Color color = varied(canvas, args.color("color", "moss"), 0.2);
-        for (std::size_t i = rib.size() - 1; i > 1; --i) {
-            const Vec way = rib[i] - rib[i - 1];
-            for (const double spread : {-50, 50})
-                leaf(canvas, rib[i], std::atan2(way.y, way.x) * 180 / pi + spread, 31 - 17.0 * i / rib.size(), color);
-        }
-        canvas.line(rib, color.shaded(0.5), 3);
+        const double top = height * (0.85 - 0.55 * side * side);
+        blade(canvas, path({{0, -6}, {side * half * 0.35, top * 0.9, pull}, {side * half, top}}), bladeOf(args, half * 0.5, true));
     });
 }
 

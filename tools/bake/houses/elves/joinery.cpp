@@ -8,17 +8,12 @@ namespace bake::houses {
 namespace {
 
 /// A stem that branches into curls, as the bars of a window or the hinges of a door.
-void tracery(Canvas& canvas, double width, double height, double thickness, Color color)
+std::vector<Outline> tracery(double width, double height)
 {
-    for (const double side : {-1, 1}) {
-        rod(canvas, path({{0, height * 0.42}, {0, height * 0.62, pull}, {side * width * 0.42, height * 0.84}}),
-            thickness, color);
-        const Outline shoot = path({{0, height * 0.08}, {0, height * 0.36, pull}, {side * width * 0.2, height * 0.44}});
-        rod(canvas,
-            width > 70 ? curled(shoot, -side * width * 0.13) : joined(shoot, {{side * width / 2, height * 0.52}}),
-            thickness, color);
-    }
-    rod(canvas, {{0, 0}, {0, height}}, thickness, color);
+    const Outline branch = path({{0, height * 0.42}, {0, height * 0.62, pull}, {width * 0.42, height * 0.84}});
+    const Outline bud = path({{0, height * 0.08}, {0, height * 0.36, pull}, {width * 0.2, height * 0.44}});
+    const Outline shoot = width > 70 ? curled(bud, -width * 0.13) : joined(bud, {{width / 2, height * 0.52}});
+    return {branch, shoot, scaled(branch, -1, 1), scaled(shoot, -1, 1), {{0, 0}, {0, height}}};
 }
 
 /// A leaf-shaped window.
@@ -26,11 +21,13 @@ void casement(Canvas& canvas, const Args& args)
 {
     const double width = args.number("w", 76), height = args.number("h", width * 1.65);
     const std::string shape = args.word("shape", "leaf"), frame = args.word("frame", "honey");
-    glow(canvas, {0, height * 0.42}, height * 0.72, args.color("glass", "lamp"));
     args.draw(canvas,
               fmt::format("window w={} h={} shape={} frame={} glass={} panes=1,1 {}", width, height, shape, frame,
                           args.word("glass", "lamp"), args.has("flowers") ? "flowers=" + args.word("flowers") : ""));
-    canvas.clipped(opening(shape, width, height), [&] { tracery(canvas, width, height, 2.6, args.kit.color(frame)); });
+    canvas.clipped(opening(shape, width, height), [&] {
+for (const Outline& bar : tracery(width, height))
+canvas.line(bar, oak.shaded(0.1), 3.6);
+});
 }
 
 /// A door with a gilt tree on it.
@@ -43,7 +40,10 @@ void portal(Canvas& canvas, const Args& args)
                           args.has("stones") ? "stones" : "frame", args.word("stones", args.word("frame", "honey"))));
     const Outline outline = opening(shape, width, height);
     surface(canvas, outline, {&args.kit.materials.at("planks"), args.color("color", "teal"), 0.6}, Form::flat,
-            [&] { tracery(canvas, width, height, 5, gold); });
+            [&] {
+for (const Outline& bar : tracery(width, height))
+rod(canvas, bar, 6, gold);
+});
     for (const double side : {-1, 1})
         ball(canvas, {side * 13, height * 0.5}, 7, gold);
 }

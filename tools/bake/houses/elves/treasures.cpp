@@ -9,14 +9,14 @@ namespace {
 void crescent(Canvas& canvas, const Args& args)
 {
     const double radius = args.number("w", 90) / 2;
-    const Color color = args.color("color", "#ffeea0");
+    const Color color = args.color("color", "#fff0a8");
     const Outline outer = arc({}, radius, radius, 130, 410);
-    const Outline inner = arc({0, radius * 0.273}, radius * 0.81, radius * 0.81, 397.5, 142.5);
+    const Outline inner = arc({0, radius * 0.36}, radius * 0.76, radius * 0.76, 392.3, 147.7);
     const Outline outline = joined(outer, inner);
     solid(canvas, outline, color, radius > 100 ? 7 : 4.5);
     if (radius > 100)
         for (double angle = 170; angle <= 370; angle += 12.5) {
-            const double depth = 0.19 - 0.273 * polar(1, angle).y;
+            const double depth = 0.24 - 0.36 * polar(1, angle).y;
             const Vec at = polar(radius * (1 - depth * canvas.random.between(0.3, 0.7)), angle);
             block(canvas, circle(at, 4 + radius * depth * canvas.random.between(0.05, 0.15)), color.shaded(0.14));
         }

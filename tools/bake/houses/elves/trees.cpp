@@ -44,20 +44,25 @@ void trunk(Canvas& canvas, const Args& args)
     const Color color = args.color("color", "wood");
     const auto strand = [&](double side) {
         const double x = side * (top - girth) / 2, toe = side * width / 2;
-        return path({{toe, -14 + 10 * std::abs(side)},
-                     {std::lerp(x, toe, 0.22), knee * 0.16, pull},
+        return path({{toe, 2 - 10 * std::abs(side)},
+                     {std::lerp(x, toe, 0.22), knee * 0.24, pull},
                      {x + sway, knee + height * 0.2, pull},
                      {x * 0.9 + lean - sway * 0.5, height * 0.85, pull},
                      {x + lean + side * flare, height}});
     };
-    canvas.fill(joined(strand(0.9), reversed(strand(-0.9))), color.shaded(0.6));
+    const auto aboveRoots = [&](double side) {
+        Outline line = strand(side);
+        std::erase_if(line, [&](Vec point) { return point.y < knee * 0.14; });
+        return line;
+    };
+    canvas.fill(joined(aboveRoots(0.9), reversed(aboveRoots(-0.9))), color.shaded(0.6));
     for (int pair = pairs; pair >= 0; --pair)
         for (const double hand : {-1, 1}) {
             if (pair == 0 && hand > 0)
                 continue;
             const double side = hand * pair / pairs, dark = side * canvas.facing();
             const Stem stem(strand(side), [&](double t) {
-                return girth * (0.12 + 0.88 * std::sin(std::min(1.0, t * height / knee * 1.7) * pi / 2));
+                return girth * (0.1 + 0.9 * std::sin(std::min(1.0, t * height / knee * 2.1) * pi / 2));
             });
             canvas.shadow(stem.outline(), 6);
             grain(canvas, stem, girth, dark > 0 ? color.shaded(dark * 0.2) : color.lit(-dark * 0.12));
@@ -72,7 +77,6 @@ void clump(Canvas& canvas, Vec centre, double rx, double ry, Color color, Color 
         Vec stalk;
         double angle, sun;
     };
-    constexpr double length = 40;
     const int count = 8 + int(rx * ry / 115);
     std::vector<Sprig> sprigs;
     for (int i = 0; i < count; ++i) {
@@ -85,18 +89,15 @@ void clump(Canvas& canvas, Vec centre, double rx, double ry, Color color, Color 
         return -(sprig.stalk - centre - Vec{0, ry / 2}).length();
     });
     canvas.shadow(oval(centre, rx, ry), 15);
-    for (const Sprig& sprig : sprigs) {
-        const Vec way = polar(length, sprig.angle);
-        canvas.line({sprig.stalk + way * 0.3, sprig.stalk + way * 0.56}, plum, 30);
-        canvas.line({sprig.stalk, sprig.stalk + way}, plum, 8);
-    }
+    const Outline shape = path("0,0 ~16,24 41,0 ~16,-24 0,0");
+    for (const Sprig& sprig : sprigs)
+        canvas.placed(sprig.stalk, sprig.angle, {1, 1}, [&] { canvas.edge(shape, 11); });
     canvas.fill(oval(centre + Vec{0, 4}, rx - 26, ry - 22), color.shaded(0.2));
     for (const auto& [stalk, angle, sun] : sprigs) {
         const Color tint = sun > 0 ? mix(color, light, std::min(1.0, sun * 1.3)) : color.shaded(-sun * 0.55);
         canvas.placed(stalk, angle, {1, 1}, [&] {
-            const Outline outline = path("0,0 ~16,24 41,0 ~16,-24 0,0");
-            canvas.fill(outline, tint);
-            canvas.stroke(outline, tint.shaded(0.36), 2);
+            canvas.fill(shape, tint);
+            canvas.stroke(shape, tint.shaded(0.36), 2);
         });
     }
 }
@@ -117,10 +118,6 @@ void crown(Canvas& canvas, const Args& args)
         const Vec spot = polar(0.78 * std::sqrt((i + 0.5) / count), i * 137.5), at{spot.x * rx, spot.y * ry - 8};
         if (args.has("blossoms"))
             blossom(canvas, at, 13, args.color("blossoms", "white"));
-        if (args.has("fruit")) {
-            glow(canvas, at, 30, args.color("fruit", "lamp"));
-            ball(canvas, at, 11, args.color("fruit", "lamp"));
-        }
     }
 }
 
