@@ -117,7 +117,7 @@ void glassWing(Canvas& canvas, const Args& args, bool lower)
     const Outline rim =
         lower ? path("70,-4 ~102,-34 ~72,-80 ~30,-74 14,-44") : path("18,52 ~50,104 ~116,112 ~104,40 72,8");
     const Outline outline = joined({{0, 0}}, rim), ends = spaced(scaled(rim, 0.84, 0.84), 24);
-    constexpr Color lead = 0x5a3a8c;
+    constexpr Color lead = 0xa8387c;
     canvas.fill(outline, lead);
     for (std::size_t i = 1; i < ends.size(); ++i) {
         const Vec out = mix(ends[i - 1], ends[i], 0.5) * 1.07;
@@ -127,10 +127,11 @@ void glassWing(Canvas& canvas, const Args& args, bool lower)
         canvas.fill(moved(scaled(moved(cell, out * -0.8), 0.36, 0.36), out * 0.82), sunlight.faded(0.55));
         canvas.stroke(cell, lead, 2);
     }
-    for (const Vec dot : spaced(scaled(rim, 0.935, 0.935), 11))
-        canvas.fill(circle(dot, 2.2), sunlight);
-    canvas.edge(outline, 7);
-    canvas.stroke(outline, gold, 1.8);
+    const Outline dots = spaced(scaled(rim, 0.925, 0.925), 11);
+    for (std::size_t i = lower ? 1 : 4; i + 1 < dots.size(); ++i)
+        canvas.fill(circle(dots[i], 2.2), sunlight);
+    canvas.stroke(outline, plum, 4.6);
+    canvas.stroke(outline, gold, 2);
 }
 
 void butterfly(Canvas& canvas, const Args& args)

@@ -14,13 +14,13 @@ constexpr int smallestPartSide = 130, tallestPart = 700;
 
 using Faults = std::vector<std::string>;
 
-/// Six bits of green and five of red and blue look the same as eight, and keep the packs small enough.
+/// On painted surfaces five bits of each colour look the same as eight, and keep the packs small.
 void coarsen(Picture& picture)
 {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (picture.alpha(x, y) == 255)
-                picture.at(x, y) = (picture.at(x, y) & 0xfff8fcf8) | 0x040204;
+                picture.at(x, y) = (picture.at(x, y) & 0xfff8f8f8) | 0x040404;
 }
 
 void checkRoom(const Picture& picture, Faults& faults)
