@@ -62,7 +62,8 @@ void wing(Canvas& canvas, const Args& args)
         for (double angle = 176; angle > 110; angle -= 12) {
             const Vec tip = polar(length * row * (0.7 + (176 - angle) / 200), angle);
             const Vec bend = polar(length * row * 0.5, angle - 22);
-            blade(canvas, path({{0, 0}, {bend.x, bend.y, pull}, {tip.x, tip.y}}), {length * 0.19, color, pale, 0.62, false});
+            blade(canvas, path({{0, 0}, {bend.x, bend.y, pull}, {tip.x, tip.y}}),
+                  {length * 0.19, color, pale, 0.62, false});
         }
     const Outline shoulder = path("4,-4 ~14,14 ~4,36 -16,48 -15,35 -28,36 -23,25 -35,22 -26,14 -35,6 ~-14,-10 4,-4");
     surface(canvas, rounded(scaled(shoulder, length / 100, length / 100), 8),
@@ -130,6 +131,7 @@ void glassWing(Canvas& canvas, const Args& args, bool lower)
     const Outline dots = spaced(scaled(rim, 0.925, 0.925), 11);
     for (std::size_t i = lower ? 1 : 4; i + 1 < dots.size(); ++i)
         canvas.fill(circle(dots[i], 2.2), sunlight);
+    canvas.edge(outline);
     canvas.stroke(outline, plum, 4.6);
     canvas.stroke(outline, gold, 2);
 }

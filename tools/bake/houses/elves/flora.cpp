@@ -104,11 +104,14 @@ void fern(Canvas& canvas, const Args& args)
 {
     const double half = args.number("w", 150) / 2, height = args.number("h", 120);
     for (const double side : {-1, 1})
-        rod(canvas, curled(path({{0, 0}, {side * 6, height * 0.6, pull}, {side * half * 0.3, height * (1 + side * 0.1)}}), -side * 13),
+        rod(canvas,
+            curled(path({{0, 0}, {side * 6, height * 0.6, pull}, {side * half * 0.3, height * (1 + side * 0.1)}}),
+                   -side * 13),
             6, args.kit.color("lime"));
     fromOutside(5, [&](double side) {
         const double top = height * (0.85 - 0.55 * side * side);
-        blade(canvas, path({{0, -6}, {side * half * 0.35, top * 0.9, pull}, {side * half, top}}), bladeOf(args, half * 0.5, true));
+        blade(canvas, path({{0, -6}, {side * half * 0.35, top * 0.9, pull}, {side * half, top}}),
+              bladeOf(args, half * 0.5, true));
     });
 }
 

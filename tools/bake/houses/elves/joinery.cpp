@@ -25,9 +25,9 @@ void casement(Canvas& canvas, const Args& args)
               fmt::format("window w={} h={} shape={} frame={} glass={} panes=1,1 {}", width, height, shape, frame,
                           args.word("glass", "lamp"), args.has("flowers") ? "flowers=" + args.word("flowers") : ""));
     canvas.clipped(opening(shape, width, height), [&] {
-for (const Outline& bar : tracery(width, height))
-canvas.line(bar, oak.shaded(0.1), 3.6);
-});
+        for (const Outline& bar : tracery(width, height))
+            canvas.line(bar, oak.shaded(0.1), 3.6);
+    });
 }
 
 /// A door with a gilt tree on it.
@@ -39,11 +39,10 @@ void portal(Canvas& canvas, const Args& args)
               fmt::format("archway w={} h={} shape={} {}={}", width, height, shape,
                           args.has("stones") ? "stones" : "frame", args.word("stones", args.word("frame", "honey"))));
     const Outline outline = opening(shape, width, height);
-    surface(canvas, outline, {&args.kit.materials.at("planks"), args.color("color", "teal"), 0.6}, Form::flat,
-            [&] {
-for (const Outline& bar : tracery(width, height))
-rod(canvas, bar, 6, gold);
-});
+    surface(canvas, outline, {&args.kit.materials.at("planks"), args.color("color", "teal"), 0.6}, Form::flat, [&] {
+        for (const Outline& bar : tracery(width, height))
+            rod(canvas, bar, 6, gold);
+    });
     for (const double side : {-1, 1})
         ball(canvas, {side * 13, height * 0.5}, 7, gold);
 }

@@ -14,7 +14,7 @@ constexpr int smallestPartSide = 130, tallestPart = 700;
 
 using Faults = std::vector<std::string>;
 
-/// On painted surfaces five bits of each colour look the same as eight, and keep the packs small.
+/// On painted surfaces five bits of each colour hardly differ from eight, and keep the packs small.
 void coarsen(Picture& picture)
 {
     for (int y = 0; y < picture.height(); ++y)
