@@ -13,7 +13,11 @@ App::App(Stage& stage, Platform platform, Settings settings)
     : shell(stage, std::move(platform), std::move(settings)), game_art(shell)
 {
     defineScenes();
-    shell.mainGroup.onLifecycle([this](Lifecycle event) { shell.onSystem(event); });
+    lifecycle_ = shell.mainGroup.onLifecycle([this](Lifecycle event) {
+        shell.onSystem(event);
+        if (event == Lifecycle::exit)
+            lifecycle_.cancel();
+    });
     startApp();
 }
 

@@ -19,6 +19,8 @@ private:
     void defineScenes();
     std::unique_ptr<shell::Scene> buildLevel();
     void startApp();
+
+    stage::Handle lifecycle_;
 };
 
 } // namespace app

@@ -20,7 +20,9 @@ struct LoaderEvent {
 };
 
 /// Downloads the packs that are not recorded, one after the other, then unpacks them. Events can come during the call.
-void ArtLoader(Shell& shell, std::vector<std::string> parts, std::function<void(const LoaderEvent&)> callback);
+void ArtLoader(
+    Shell& shell, std::vector<std::string> parts,
+    std::function<void(const LoaderEvent&)> callback = [](const LoaderEvent&) {});
 
 /// The pack with the miniatures of the map.
 inline constexpr const char* miniaturesPack = "part1.zip";

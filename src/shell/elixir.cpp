@@ -11,10 +11,10 @@ namespace {
 constexpr std::int64_t suspiciousRollback = 90'000;
 constexpr int rollbackPenalty = 4;
 
-void penalise(PlayerProfile& profile, const ElixirRules& rules)
+/// With a tank that cannot hold the cost of a level, the game could never be played again.
+void resizeTank(PlayerProfile& profile, int size, const ElixirRules& rules)
 {
-    const int smallestTank = std::max(1, std::min(rules.levelCost, profile.elix_max));
-    profile.elix_max = std::max(profile.elix_max - rollbackPenalty, smallestTank);
+    profile.elix_max = std::max({size, rules.levelCost, 1});
 }
 
 void refill(PlayerProfile& profile, std::int64_t now, const ElixirRules& rules)
@@ -37,6 +37,7 @@ void refill(PlayerProfile& profile, std::int64_t now, const ElixirRules& rules)
 
 void turnElix(PlayerProfile& profile, std::int64_t now, const ElixirRules& rules)
 {
+    resizeTank(profile, profile.elix_max, rules);
     if (profile.elix >= profile.elix_max) {
         profile.elix_paused = true;
         profile.elix_sec = 0;
@@ -45,7 +46,7 @@ void turnElix(PlayerProfile& profile, std::int64_t now, const ElixirRules& rules
         profile.elix_paused = false;
     } else if (now < *profile.last_time) {
         if (*profile.last_time - now > suspiciousRollback)
-            penalise(profile, rules);
+            resizeTank(profile, profile.elix_max - rollbackPenalty, rules);
         profile.last_time = now;
     } else {
         refill(profile, now, rules);

@@ -42,6 +42,11 @@ bool isList(const std::string& row)
     return row.ends_with("_cells") || row.ends_with("_elm_val") || row == "dragon_on_turn";
 }
 
+bool isOptionalNumber(const std::string& row)
+{
+    return row == "stars_to_play" || row == "position";
+}
+
 std::vector<std::string> shareRows()
 {
     std::vector<std::string> rows;
@@ -63,9 +68,12 @@ std::optional<std::string> faultInHouse(const HouseTable& table, HouseId house)
 {
     if (table.column(house).empty())
         return "it is missing";
-    for (const auto& [row, value] : table.column(house))
+    for (const auto& [row, value] : table.column(house)) {
         if (isList(row) && value.find_first_not_of("0123456789_; \r") != value.npos)
             return row + " is not a list of numbers";
+        if (isOptionalNumber(row) && !toNumber(value))
+            return row + " is not a number";
+    }
 
     const auto number = [&](const std::string& row) { return toNumber(table.value(house, row).value_or("")); };
     for (const std::string& row : requiredNumbers())

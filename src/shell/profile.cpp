@@ -10,6 +10,7 @@ namespace {
 constexpr std::int64_t largestCount = 1'000'000'000;
 constexpr std::int64_t latestTime = 1'000'000'000'000;
 constexpr int loadedTankSize = 10;
+constexpr int mostStars = 3;
 
 std::string priceKey(std::size_t index)
 {
@@ -71,12 +72,19 @@ HouseId decodeHouse(const Json& saved)
             static_cast<int>(whole(member(saved, "lvl"), 1, housesPerLocation).value_or(1))};
 }
 
+std::optional<std::int64_t> decodeCounter(std::string_view key, const Json& value)
+{
+    if (key.ends_with("_star_lock"))
+        return whole(value, openedForGold);
+    return key.starts_with("level_") && key.ends_with("_stars") ? whole(value, 0, mostStars) : whole(value);
+}
+
 ItemCounters decodeCounters(const Json& saved)
 {
     ItemCounters counters;
     if (saved.is_object())
         for (const auto& [key, value] : saved.items())
-            if (const auto count = whole(value, key.ends_with("_star_lock") ? openedForGold : 0))
+            if (const auto count = decodeCounter(key, value))
                 counters[key] = *count;
     return counters;
 }

@@ -27,8 +27,24 @@ ProgressBar::ProgressBar(Stage& stage, double scl) : Placeable(stage)
 
 void ProgressBar::increase(double fraction)
 {
-    // Reports come faster than the bar moves, and a tween that is begun anew for each would never get going.
-    bar_->tween(200ms, Ease::inOutBack).to(bar_->size.x, fullWidth_ * fraction).xTo(startX_ - rimWidth * fraction);
+    wanted_ = fraction;
+    if (!moving_)
+        move();
+}
+
+/// Reports come faster than the bar moves. A move starts by drawing back, so one begun for each report would only ever
+/// go backwards; each runs to its end instead, and the next heads for the latest report.
+void ProgressBar::move()
+{
+    moving_ = true;
+    bar_->tween(200ms, Ease::inOutBack)
+        .to(bar_->size.x, fullWidth_ * wanted_)
+        .xTo(startX_ - rimWidth * wanted_)
+        .onDone([this, reached = wanted_] {
+            moving_ = false;
+            if (wanted_ != reached)
+                move();
+        });
 }
 
 } // namespace shell

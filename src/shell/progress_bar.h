@@ -17,8 +17,12 @@ public:
     void increase(double fraction);
 
 private:
+    void move();
+
     stage::Image* bar_;
     double fullWidth_, startX_;
+    double wanted_ = 0;
+    bool moving_ = false;
 };
 
 } // namespace shell

@@ -17,6 +17,16 @@ Settings completed(Settings settings, const Platform& platform)
     return settings;
 }
 
+/// A new profile keeps the gold and the tank that this table gives it, so a damaged one must end the start.
+std::string shippedPrms(const Files& files)
+{
+    const FilePath file = "data/prms.tsv";
+    std::string table = files.read(file);
+    if (const auto fault = faultInPrms(table))
+        throw FileError(file, *fault);
+    return table;
+}
+
 } // namespace
 
 Shell::Shell(Stage& stage, Platform givenPlatform, Settings givenSettings)
@@ -43,7 +53,7 @@ Shell::Shell(Stage& stage, Platform givenPlatform, Settings givenSettings)
     savingIcon_ = mainGroup.add<SavingIcon>().scaled(scaleGraphics);
 
     registerSounds(vorlaSoundsIns);
-    data_obj.load_prms_str(platform.files.read("data/prms.tsv"));
+    data_obj.load_prms_str(shippedPrms(platform.files));
     for (std::size_t i = 0; i < goldPacks.size(); ++i)
         goldPacks[i] = getCount(fmt::format("{}_gold_bonus", i + 1));
 }

@@ -28,7 +28,8 @@ struct RunFlags {
 
 class Shell : public Screen, public Options {
 public:
-    /// Builds the services and loads the shipped parameters; the profile is a fresh one until `loadData`.
+    /// Builds the services and loads the shipped parameters; the profile is a fresh one until `loadData`. Throws
+    /// `FileError`.
     Shell(Stage& stage, Platform platform, Settings settings);
     ~Shell();
 

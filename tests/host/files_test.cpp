@@ -1,4 +1,4 @@
-#include "disk_rig.h"
+#include "support/disk_rig.h"
 
 #include <sys/resource.h>
 

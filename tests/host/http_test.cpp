@@ -1,5 +1,5 @@
-#include "disk_rig.h"
 #include "host/curl_http.h"
+#include "support/disk_rig.h"
 
 #include <httplib.h>
 

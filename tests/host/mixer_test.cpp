@@ -1,5 +1,5 @@
-#include "disk_rig.h"
 #include "host/mixer.h"
+#include "support/disk_rig.h"
 
 namespace {
 

@@ -1,32 +1,16 @@
-#include "disk_rig.h"
 #include "host/zip_archives.h"
-
-#include <sys/stat.h>
-#include <zip.h>
+#include "support/disk_rig.h"
+#include "support/zip_of.h"
 
 namespace {
 
 using namespace stage;
+using support::ZipEntry;
+using support::zipOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-struct Entry {
-    std::string name, content = "paint";
-    mode_t kind = S_IFREG;
-};
-
 struct Zips : DiskRig {
-    std::string zipOf(const std::vector<Entry>& entries)
-    {
-        zip_t* archive = zip_open((folder.path / "pack.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        for (const auto& [name, content, kind] : entries) {
-            zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
-            const auto index = zip_file_add(archive, name.c_str(), source, 0);
-            zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (kind | 0644) << 16);
-        }
-        zip_close(archive);
-        return files.read(document("pack.zip"));
-    }
     std::string unpack(const std::string& zip)
     {
         files.write("pack.zip", zip);
@@ -48,16 +32,16 @@ TEST_F(Zips, PackUnpacksOverWhatWasThere)
 
 TEST_F(Zips, OneHostileEntryRefusesTheWholePack)
 {
-    const Entry hostile[] = {{"raduva_v3"},
-                             {"houses/../raduva_v3"},
-                             {"houses/../../raduva_v3"},
-                             {"housesX/a.png"},
-                             {folder.path / "houses/a.png"},
-                             {"houses/link", "..", S_IFLNK},
-                             {"houses/pipe", "", S_IFIFO},
-                             {"houses/good.png/below"},
-                             {"houses/large", std::string(996, 'x')}};
-    for (const Entry& entry : hostile) {
+    const ZipEntry hostile[] = {{"raduva_v3"},
+                                {"houses/../raduva_v3"},
+                                {"houses/../../raduva_v3"},
+                                {"housesX/a.png"},
+                                {folder.path / "houses/a.png"},
+                                {"houses/link", "..", S_IFLNK},
+                                {"houses/pipe", "", S_IFIFO},
+                                {"houses/good.png/below"},
+                                {"houses/large", std::string(996, 'x')}};
+    for (const ZipEntry& entry : hostile) {
         EXPECT_NE(unpack(zipOf({{"houses/good.png"}, entry})), "") << entry.name;
         EXPECT_THAT(folder.files(), ElementsAre()) << entry.name;
     }

@@ -1,0 +1,164 @@
+#include "support/shell_rig.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace support;
+using namespace testing;
+
+struct SaveFile : Test, headless::Host {
+    Shell shell{stage, platform(), {}};
+    PlayerProfile& profile = shell.login_obj;
+
+    void load(const std::string& text)
+    {
+        files.write("raduva_v3", text);
+        shell.loadData();
+    }
+    std::string saved() { return files.read(document("raduva_v3")); }
+};
+
+TEST_F(SaveFile, EveryFieldIsReadAndWrittenUnderItsName)
+{
+    const std::string members[] = {R"("elix":4)",
+                                   R"("elix_max":26)",
+                                   R"("elix_sec":77)",
+                                   R"("last_time":5000000000)",
+                                   R"("elix_paused":true)",
+                                   R"("gold":120)",
+                                   R"("consumes":{"magnet":1,"mstick":2,"robot":3})",
+                                   R"("start_consumes":[1,0,1])",
+                                   R"("start_gold":1)",
+                                   R"("cur_loc":{"loc":"dwarves","lvl":5})",
+                                   R"("items":{"c1_star_lock":-1,"level_v1_stars":3})",
+                                   R"("no_ads":1)",
+                                   R"("feedbacked":1)",
+                                   R"("product2_price":"2 €")"};
+    std::string text;
+    for (const std::string& member : members)
+        text += (text.empty() ? "{" : ",") + member;
+    load(text + "}");
+    EXPECT_EQ(profile.elixirText(), "4/26");
+    EXPECT_EQ(profile.consumes[Booster::robot], 3);
+    EXPECT_EQ(shell.get_lvl(), 45);
+
+    profile.stored.clear();
+    shell.saveData();
+    for (const std::string& member : members)
+        EXPECT_THAT(saved(), HasSubstr(member));
+}
+
+TEST_F(SaveFile, AbsentFieldsTakeTheirLoadDefaults)
+{
+    load(R"({"consumes":{"robot":2}})");
+    EXPECT_EQ(profile.elixirText(), "0/10");
+    EXPECT_THAT(profile.consumes, ElementsAre(0, 0, 2));
+    shell.saveData();
+    EXPECT_THAT(saved(), AllOf(HasSubstr(R"({"id":"elves","lvls":7})"), HasSubstr(R"("new_product":"no internet")")));
+    EXPECT_THAT(saved(), Not(ContainsRegex("last_time|elix_sec|elix_paused|items")));
+}
+
+TEST_F(SaveFile, ABadFieldTakesItsDefaultAndTheRestIsKept)
+{
+    load(R"({"bot_val":1,"feedbacked":1})");
+    shell.saveData();
+    const std::string expected = saved();
+    for (const std::string field :
+         {R"("gold":"many")", R"("gold":-1)", R"("gold":1e30)", R"("gold":1.5)", R"("elix":null)", R"("elix_max":0)",
+          R"("last_time":-9e18)", R"("elix_paused":"yes")", R"("consumes":[1,2,3])", R"("consumes":{"robot":-4})",
+          R"("start_consumes":{"0":1})", R"("start_gold":7)", R"("cur_loc":"city")", R"("items":[1])",
+          R"("cur_loc":{"loc":"moon","lvl":21})", R"("items":{"a":"b","level_v1_win":-1,"level_v1_stars":4})",
+          R"("product2_price":5)", R"("bottles":3)", R"("locations":{})"}) {
+        load(R"({"feedbacked":1,)" + field + "}");
+        shell.saveData();
+        EXPECT_EQ(saved(), expected) << field;
+    }
+}
+
+TEST_F(SaveFile, UnknownMembersSurvive)
+{
+    load(R"({"pets":[{"name":"Åsa"}],"consumes":{"bomb":9},"cur_loc":{"floor":2}})");
+    shell.add_gold(5);
+    EXPECT_THAT(saved(), AllOf(HasSubstr(R"("pets":[{"name":"Åsa"}])"), HasSubstr(R"("bomb":9)"),
+                               HasSubstr(R"("floor":2)"), HasSubstr(R"("gold":5)")));
+}
+
+TEST_F(SaveFile, EachDamagedFileIsKeptUnderANameOfItsOwn)
+{
+    const std::map<std::string, std::string> damaged{
+        {"raduva_v3.damaged", R"({"gold":12)"}, {"raduva_v3.damaged2", ""}, {"raduva_v3.damaged3", "[1]"}};
+    for (const auto& [name, text] : damaged) {
+        load(text);
+        shell.saveData();
+        EXPECT_THAT(saved(), HasSubstr(R"("gold":0)"));
+    }
+    for (const auto& [name, text] : damaged)
+        EXPECT_EQ(files.read(document(name)), text);
+    EXPECT_EQ(console.count("Loading: fail!"), 3);
+}
+
+TEST_F(SaveFile, AnUnreadableFileIsKeptToo)
+{
+    const std::filesystem::path unreadable = "/no/such/disk";
+    files.documents["raduva_v3"] = unreadable;
+    shell.loadData();
+    shell.saveData();
+    EXPECT_EQ(console.count("Reason open failed: "), 1);
+    EXPECT_EQ(get<std::filesystem::path>(files.documents.at("raduva_v3.damaged")), unreadable);
+}
+
+TEST_F(SaveFile, NothingIsWrittenBeforeTheLoad)
+{
+    files.write("raduva_v3", R"({"gold":900})");
+    shell.saveData();
+    EXPECT_EQ(saved(), R"({"gold":900})");
+}
+
+TEST_F(SaveFile, AFullDiskIsReportedAndTheNextSaveCatchesUp)
+{
+    load(R"({"gold":900})");
+    files.diskFull = true;
+    shell.add_gold(5);
+    EXPECT_EQ(console.lines.back(), "Saving: fail!");
+    EXPECT_TRUE(findImage("saving1.png"));
+
+    files.diskFull = false;
+    shell.add_gold(0);
+    EXPECT_EQ(console.lines.back(), "Saving: ok!");
+    EXPECT_THAT(saved(), HasSubstr(R"("gold":905)"));
+}
+
+TEST(Profile, ANewCounterStartsAtOneWhateverTheStep)
+{
+    ShellRig rig;
+    EXPECT_EQ(rig.shell.login_obj_get_item_lvl("wins"), 0);
+    EXPECT_THAT(rig.profile.items, IsEmpty());
+    rig.shell.login_obj_add_item_lvl("wins", 5);
+    rig.shell.login_obj_add_item_lvl("wins", 5);
+    EXPECT_EQ(rig.shell.login_obj_get_item_lvl("wins"), 6);
+}
+
+TEST(Profile, NothingIsSpentThatIsNotThereAndTheTankDoesNotOverflow)
+{
+    PlayerProfile profile{.elix = 2, .elix_max = 5, .gold = 10};
+    EXPECT_FALSE(profile.spendGold(11));
+    EXPECT_TRUE(profile.spendGold(10));
+    EXPECT_EQ(profile.gold, 0);
+    EXPECT_FALSE(profile.spendElixir(3));
+    profile.addElixir(9);
+    EXPECT_EQ(profile.elixirText(), "5/5");
+}
+
+TEST(Profile, LevelNumbersRunThroughTheLocations)
+{
+    ShellRig rig;
+    for (const auto& [number, id] :
+         {std::pair{1, "v1"}, {20, "v20"}, {21, "c1"}, {45, "d5"}, {61, "e1"}, {80, "e20"}}) {
+        rig.shell.set_lvl(number);
+        EXPECT_EQ(rig.profile.cur_loc.text(), id);
+        EXPECT_EQ(rig.shell.get_lvl(), number);
+    }
+}
+
+} // namespace

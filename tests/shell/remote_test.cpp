@@ -1,0 +1,187 @@
+/// The refresh and the pack loader against a real web server.
+
+#include "house_table.h"
+#include "real_shell.h"
+#include "shell/art_loader.h"
+#include "support/zip_of.h"
+
+#include <httplib.h>
+
+namespace {
+
+using namespace shell;
+using namespace testing;
+using support::zipOf;
+
+struct Answer {
+    std::string body;
+    int status = 200;
+    /// The connection breaks when half of the announced body is sent.
+    bool cutShort = false;
+};
+
+class Remote : public DiskRig {
+protected:
+    std::optional<RealShell> game;
+    httplib::Server server;
+
+    void SetUp() override
+    {
+        std::signal(SIGPIPE, SIG_IGN);
+        server.Get("/files/(.*)", [this](const auto& request, auto& reply) { answer(request.matches[1], reply); });
+        site_ = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1")) + "/files/";
+        serving_ = std::jthread([this] { server.listen_after_bind(); });
+        deliverUntil([this] { return server.is_running(); });
+    }
+    void TearDown() override { server.stop(); }
+
+    void serve(const std::string& name, Answer answer)
+    {
+        const std::lock_guard lock(mutex_);
+        answers_[name] = std::move(answer);
+    }
+    std::vector<std::string> takeRequests()
+    {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(requests_, {});
+    }
+
+    void launch() { game.emplace(files, background, Settings{.data_url = site_, .content_url = site_}); }
+    /// Gives a global parameter and one of the last house, as they stand afterwards.
+    std::pair<double, double> refresh()
+    {
+        const int earlier = repliesHandled();
+        game->shell.onSystem(Lifecycle::start);
+        deliverUntil([&] { return repliesHandled() == earlier + 2; });
+        game->shell.load_house_stats(HouseId::ofLevel(levelCount));
+        return {game->shell.get_prm("start_gold"), game->shell.get_prm("max_moves")};
+    }
+    /// Gives the last event.
+    LoaderEvent load(std::vector<std::string> packs)
+    {
+        LoaderEvent last;
+        ArtLoader(game->shell, std::move(packs), [&](const LoaderEvent& event) { last = event; });
+        deliverUntil([&] { return last.completed || last.noConnection; });
+        return last;
+    }
+    std::set<std::string> recorded() { return game->shell.documents.initLoaderData().filesLoaded; }
+
+private:
+    int repliesHandled()
+    {
+        const auto& console = game->fakes.console;
+        return console.count("--loading offline") + console.count("Saving(prms)") + console.count("Saving(housez)");
+    }
+    void answer(const std::string& name, httplib::Response& reply)
+    {
+        const std::lock_guard lock(mutex_);
+        requests_.push_back(name);
+        const Answer answer = answers_.contains(name) ? answers_[name] : Answer{"Not found", 404};
+        reply.status = answer.status;
+        reply.set_content_provider(answer.body.size(), "text/plain", [answer](auto, auto, httplib::DataSink& sink) {
+            return sink.write(answer.body.data(), answer.body.size() / (answer.cutShort ? 2 : 1)) && !answer.cutShort;
+        });
+    }
+
+    std::string site_;
+    std::mutex mutex_;
+    std::map<std::string, Answer> answers_;
+    std::vector<std::string> requests_;
+    std::jthread serving_;
+};
+
+std::string prms(int startGold)
+{
+    return "name\tvalue\nstart_gold\t" + std::to_string(startGold) + "\ndragon_damage_х\t2\npoints_for_element\t20\n";
+}
+
+TEST_F(Remote, AfterOneGoodRefreshTheOfflineCopiesServeWhateverGoesWrong)
+{
+    serve("prms.tsv", {prms(777)});
+    serve("houses.tsv", {houseTable({{"max_moves", "888"}})});
+    launch();
+    EXPECT_THAT(refresh(), Pair(777, 888));
+
+    const std::string garbage("\x89PNG\0\xff\n\x01\t\xfe\n", 11), portal = "<html>\n<p>Please sign in</p>\n</html>";
+    const std::pair<Answer, Answer> failures[] = {
+        {{prms(1), 404}, {houseTable(), 404}},
+        {{prms(1), 503}, {houseTable(), 503}},
+        {{prms(1), 200, true}, {houseTable(), 200, true}},
+        {{garbage}, {garbage}},
+        {{portal}, {portal}},
+        {{prms(1) + "cost\ttwo\n"}, {houseTable().substr(0, houseTable().size() / 2)}},
+    };
+    for (const auto& [global, houses] : failures) {
+        serve("prms.tsv", global);
+        serve("houses.tsv", houses);
+        launch();
+        EXPECT_THAT(refresh(), Pair(777, 888)) << global.status << " " << global.body;
+    }
+    server.stop();
+    launch();
+    EXPECT_THAT(refresh(), Pair(777, 888));
+}
+
+TEST_F(Remote, WithADamagedCopyOrNoneTheShippedTablesStay)
+{
+    launch();
+    const auto shipped = refresh();
+    EXPECT_THAT(shipped, Pair(Gt(0), Gt(0)));
+    EXPECT_THAT(folder.files(), ElementsAre("loader_data"));
+
+    files.write("prms", R"("name\tvalue\nstart_gold\t1\ncost\ttwo\n")");
+    files.write("housez", R"("id\te20\nmax_moves\t1\n")");
+    launch();
+    EXPECT_EQ(refresh(), shipped);
+}
+
+TEST_F(Remote, APackThatFailsLeavesNoTraceAndIsFetchedAnew)
+{
+    const std::string good = zipOf({{"houses/city/1/house.png"}});
+    const auto hostile = [](support::ZipEntry entry) { return Answer{zipOf({{"houses/a.png"}, entry})}; };
+    const std::pair<Answer, int> failuresAndAttempts[] = {
+        {{good, 404}, 3},
+        {{good, 200, true}, 3},
+        {{"<html>Please sign in</html>"}, 1},
+        {{good.substr(0, good.size() / 2)}, 1},
+        {hostile({"raduva_v3"}), 1},
+        {hostile({"houses/../raduva_v3"}), 1},
+        {hostile({folder.path / "raduva_v3"}), 1},
+        {hostile({"houses/link", "..", S_IFLNK}), 1},
+    };
+    serve("second.zip", {zipOf({{"houses/b.png"}})});
+    launch();
+    for (const auto& [answer, attempts] : failuresAndAttempts) {
+        serve("first.zip", answer);
+        EXPECT_TRUE(load({"first.zip", "second.zip"}).completed);
+        EXPECT_THAT(takeRequests(), Contains("first.zip").Times(attempts));
+        EXPECT_THAT(recorded(), ElementsAre("second.zip"));
+        EXPECT_THAT(folder.files(), ElementsAre("houses/b.png", "loader_data"));
+    }
+
+    serve("first.zip", {good});
+    launch();
+    load({"first.zip", "second.zip"});
+    EXPECT_THAT(takeRequests(), ElementsAre("first.zip"));
+    EXPECT_THAT(recorded(), ElementsAre("first.zip", "second.zip"));
+    EXPECT_THAT(folder.files(), ElementsAre("houses/b.png", "houses/city/1/house.png", "loader_data"));
+}
+
+TEST_F(Remote, AHostThatIsDownMeansNoConnection)
+{
+    server.stop();
+    launch();
+    EXPECT_TRUE(load({"first.zip"}).noConnection);
+}
+
+TEST_F(Remote, WithoutSettingsTheTablesAndPacksComeFromTheGamesOwnFolder)
+{
+    game.emplace(files, background);
+    refresh();
+    EXPECT_THAT(game->fakes.console.lines, Each(Not(StartsWith("__error"))));
+    load({miniaturesPack});
+    EXPECT_THAT(recorded(), ElementsAre(miniaturesPack));
+    EXPECT_TRUE(files.exists(HouseId::ofLevel(levelCount).miniature()));
+}
+
+} // namespace

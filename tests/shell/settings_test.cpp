@@ -1,0 +1,63 @@
+#include "support/shell_rig.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace support;
+using namespace testing;
+
+TEST(Settings, GivenKeysAreTakenAndTheOthersKeepTheirDefaults)
+{
+    const Settings settings = parseSettings(R"({"data_url":"https://a.example/tables","probe":"[::1]:8080",
+        "options_debug":true,"options_admob":false,"options_save_fname":"second","adZone":"z"})");
+    EXPECT_EQ(settings.data_url, "https://a.example/tables/");
+    EXPECT_EQ(settings.probe, (Endpoint{"::1", 8080}));
+    EXPECT_EQ(settings.adZone, "z");
+    EXPECT_TRUE(settings.options_debug && settings.options_adrally && settings.options_alternative);
+    EXPECT_FALSE(settings.options_admob || settings.options_cheats);
+
+    ShellRig rig(settings);
+    rig.shell.saveData();
+    EXPECT_TRUE(rig.files.exists(document("second")));
+    EXPECT_EQ(rig.shell.settings.content_url, rig.platform().localHostUrl);
+}
+
+TEST(Settings, EachMistakeIsNamed)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "one JSON object"},
+        {"[]", "one JSON object"},
+        {R"({"colour":1})", R"(no setting "colour")"},
+        {R"({"options_debug":1})", R"("options_debug" must be true or false)"},
+        {R"({"review_url":null})", R"("review_url" must be a text)"},
+        {R"({"content_url":"ftp://a/"})", "content_url"},
+        {R"({"probe":"example.org"})", "probe"},
+        {R"({"probe":"example.org:65536"})", "probe"},
+        {R"({"options_save_fname":"../save"})", "plain file name"},
+    };
+    for (const auto& [json, complaint] : cases)
+        EXPECT_THAT([&json = json] { parseSettings(json); }, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+}
+
+TEST(Settings, AnAddressNamesItsServer)
+{
+    EXPECT_EQ(endpointOf("https://cdn.example/a:b@c/"), (Endpoint{"cdn.example", 443}));
+    EXPECT_EQ(endpointOf("http://me:secret@cdn.example:81/"), (Endpoint{"cdn.example", 81}));
+    EXPECT_EQ(endpointOf("http://[::1]/"), (Endpoint{"::1", 80}));
+    EXPECT_EQ(endpointOf("file:///srv/"), std::nullopt);
+}
+
+TEST(Screen, TheShapePicksTheLayout)
+{
+    const auto layout = [](Vec size) {
+        const Screen screen(size);
+        return std::array{screen.qphone, screen.small_phone, screen.isTablet};
+    };
+    EXPECT_THAT(layout({720, 1280}), ElementsAre(true, false, false));
+    EXPECT_THAT(layout({800, 1200}), ElementsAre(false, true, false));
+    EXPECT_THAT(layout({700, 1000}), ElementsAre(false, false, false));
+    EXPECT_THAT(layout({960, 1280}), ElementsAre(false, false, true));
+}
+
+} // namespace
