@@ -1,5 +1,6 @@
 /// Whatever a file holds, the game goes on, or ends with an error that names a file that came with it.
 
+#include "level/level_scene.h"
 #include "map/map_scene.h"
 #include "stage/draw_list.h"
 #include "support/game_rig.h"
@@ -67,7 +68,7 @@ struct Damage : Test, GameRig {
     }
 };
 
-TEST_F(Damage, ToADocumentNeverEndsTheGameNorHarmsTheSave)
+TEST_F(Damage, ToADocumentNeverStopsPlayNorHarmsTheSave)
 {
     files.write("part2.zip", archives.token("part2.zip"));
     for (const std::string name :
@@ -81,6 +82,7 @@ TEST_F(Damage, ToADocumentNeverEndsTheGameNorHarmsTheSave)
             if (name.ends_with(".zip"))
                 game.files.remove("loader_data");
             ASSERT_NO_THROW(playThrough(game));
+            EXPECT_TRUE(game.scene<level::LevelScene>());
             const auto saved = decodeProfile(game.files.read(document("raduva_v3")));
             ASSERT_TRUE(saved);
             EXPECT_TRUE(name == "raduva_v3" || saved->gold == 4321);
