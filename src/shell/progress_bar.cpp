@@ -37,14 +37,20 @@ void ProgressBar::increase(double fraction)
 void ProgressBar::move()
 {
     moving_ = true;
-    bar_->tween(200ms, Ease::inOutBack)
-        .to(bar_->size.x, fullWidth_ * wanted_)
-        .xTo(startX_ - rimWidth * wanted_)
-        .onDone([this, reached = wanted_] {
-            moving_ = false;
-            if (wanted_ != reached)
-                move();
-        });
+    tween(200ms, Ease::inOutBack).to(shown_, wanted_).onDone([this, reached = wanted_] {
+        moving_ = false;
+        if (wanted_ != reached)
+            move();
+    });
+}
+
+/// A move swings past both its ends, which must not take the bar out of its frame.
+void ProgressBar::draw(const Canvas& canvas)
+{
+    const double fraction = std::clamp(shown_, 0.0, 1.0);
+    bar_->size.x = fullWidth_ * fraction;
+    bar_->x = startX_ - rimWidth * fraction;
+    Group::draw(canvas);
 }
 
 } // namespace shell

@@ -16,12 +16,15 @@ public:
     /// Sets the fraction; it does not add to it.
     void increase(double fraction);
 
+protected:
+    void draw(const stage::Canvas& canvas) override;
+
 private:
     void move();
 
     stage::Image* bar_;
     double fullWidth_, startX_;
-    double wanted_ = 0;
+    double wanted_ = 0, shown_ = 0;
     bool moving_ = false;
 };
 

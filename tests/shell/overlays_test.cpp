@@ -1,4 +1,5 @@
 #include "shell/progress_bar.h"
+#include "stage/draw_list.h"
 #include "support/shell_rig.h"
 
 #include <gtest/gtest.h>
@@ -59,11 +60,16 @@ TEST(ProgressBar, KeepsUpWithQuickReportsAndEndsOnTheLast)
     ShellRig rig;
     ProgressBar& bar = rig.stage.root().add<ProgressBar>(rig.shell.scl);
     const Image& fill = *bar.children<Image>().front();
-    const auto shown = [&] { return fill.size.x / rig.stage.pictures().sizeOf(fill.file()).x; };
+    const auto shown = [&] {
+        DrawList list;
+        rig.stage.draw(list);
+        return fill.size.x / rig.stage.pictures().sizeOf(fill.file()).x;
+    };
     for (int percent = 1; percent <= 100; ++percent) {
         bar.increase(percent / 100.0);
         rig.wait(30ms);
         ASSERT_NEAR(shown(), percent / 100.0, 0.15);
+        ASSERT_GE(shown(), 0) << "it sticks out of its frame";
     }
     bar.increase(0.3);
     rig.wait(450ms);
