@@ -17,6 +17,7 @@ ProgressBar::ProgressBar(Stage& stage, double scl) : Placeable(stage)
     fullWidth_ = bar_->size.x;
     bar_->size.x = 0;
     bar_->toBack();
+    add<Image>("image/interface/win/back.png").toBack();
 
     // Black letters would vanish on the dark backing.
     label = &add<Text>("", 35, Font::system).outlined().at(0, frame.height() / 2 + 40);

@@ -25,8 +25,11 @@ TitleScene::TitleScene(Shell& shell) : Scene(shell.stage), shell_(shell)
     });
 
     const auto offerPlay = [this] { addPlayButton(shell_, *this, buttons, [this] { shell_.show_map(); }); };
-    if (const auto bar = downloadPacks(shell, *this, {miniaturesPack, packOf(Location::village)}, offerPlay))
+    if (const auto bar = downloadPacks(shell, *this, {miniaturesPack, packOf(Location::village)}, offerPlay)) {
+        // Without its backing it reads only on the island's dark rock.
         bar->back->alpha = 0;
+        bar->y = shell.H - 240 * shell.scaleGraphics;
+    }
 }
 
 void TitleScene::addSky()

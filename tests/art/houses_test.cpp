@@ -106,9 +106,6 @@ auto sized(int width, int height)
 
 TEST_P(Houses, PartsAgreeWithTheirFilesAndAddUpToTheHouse)
 {
-    if (house.loc != Location::village && !files.exists(house.resource("xy.txt")))
-        GTEST_SKIP() << "not drawn yet";
-
     const Bitmap whole = large("house.png"), sheet = large("aparts.png");
     ASSERT_THAT(whole, sized(1536, 2048));
     EXPECT_THAT(large("setka.png"), sized(1536, 2048));
@@ -145,9 +142,7 @@ INSTANTIATE_TEST_SUITE_P(All, Houses, testing::Range(1, levelCount + 1),
 TEST(Packs, AreSmallEnoughToFetch)
 {
     for (int pack = 1; pack <= 5; ++pack)
-        if (exists(packFile(pack))) {
-            EXPECT_LT(file_size(packFile(pack)), 30'000'000U) << pack;
-        }
+        EXPECT_LT(file_size(packFile(pack)), 30'000'000U) << pack;
 }
 
 } // namespace
