@@ -1,35 +1,44 @@
 #include "level/boosters/boosters.h"
 
+#include "level/level_scene.h"
+
+#include <utility>
+
 namespace level {
 
-bool Boosters::barShown() const
+Boosters::Boosters(LevelScene& level) : Concern(level), CBar_(level, [this](Booster booster) { onConsumUsed(booster); })
 {
-    return false;
 }
 
-void Boosters::showBar() {}
-
-void Boosters::hideBar() {}
-
-Vec Boosters::placeOf(Booster booster) const
+void Boosters::onConsumUsed(Booster booster)
 {
-    return {(300 + 200 * static_cast<int>(booster)) * sclx, H / 2};
+    switch (booster) {
+    case Booster::magnet: waiting_ = layers_.front.add<Magnet>(level_); break;
+    case Booster::mstick: waiting_ = layers_.front.add<MagicStick>(level_); break;
+    case Booster::robot: robot_ = layers_.front.add<Robot>(level_); break;
+    }
+    level_.tutorials.boosterUsed(booster);
 }
 
-bool Boosters::anyOut() const
+void Boosters::onSelected(match3::Item& piece)
 {
-    return false;
+    if (const auto booster = std::exchange(waiting_, nullptr))
+        booster->actOn(piece);
 }
 
-void Boosters::onSelected(match3::Item&) {}
-
-Node* Boosters::robot() const
+void Boosters::destroyRobot()
 {
-    return nullptr;
+    if (const auto struck = std::exchange(robot_, nullptr))
+        struck->destroy(200ms);
 }
 
-void Boosters::destroyRobot() {}
-
-void Boosters::step() {}
+void Boosters::step()
+{
+    // The bar would lie across the foot of the house, where a part may belong.
+    if (state_.decided() || level_.house.part())
+        hideBar();
+    if (waiting_ && (state_.decided() || state_.tasksDone))
+        std::exchange(waiting_, nullptr)->withdraw();
+}
 
 } // namespace level

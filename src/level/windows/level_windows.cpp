@@ -1,39 +1,152 @@
 #include "level/windows/level_windows.h"
 
+#include "level/level_scene.h"
+#include "level/windows/defeat_window.h"
+#include "level/windows/no_moves_window.h"
+#include "level/windows/pause_window.h"
+#include "windows/gold_window.h"
+
+#include <utility>
+
 namespace level {
 
-void LevelWindows::show_no_moves()
+template <class Window>
+void LevelWindows::present()
 {
-    state_._moves = true;
+    if (shell_.options_alternative)
+        shell_.adverts.admob_hide();
+    level_.boosters.hideBar();
+    window_ = layers_.windows.add<Window>(level_);
 }
 
-void LevelWindows::show_defeat()
+void LevelWindows::showBanner()
 {
-    state_._defeat = true;
+    if (shell_.options_alternative)
+        shell_.adverts.admob_show();
+}
+
+void LevelWindows::addShade()
+{
+    wnd_bg_ = layers_.windows.add<Rect>(W, H, black(0.8)).at(W / 2, H / 2);
+    wnd_bg_->tween(300ms).fadeFrom(0);
+}
+
+/// Gives the window, at rest wherever it has got to, for the caller to take off the screen.
+DropWindow& LevelWindows::dismiss()
+{
+    DropWindow& window = *std::exchange(window_, nullptr);
+    window.cancelTweens();
+    return window;
+}
+
+// Pause
+
+bool LevelWindows::pauseShown() const
+{
+    return dynamic_cast<PauseWindow*>(window_.get()) != nullptr;
 }
 
 void LevelWindows::pauseSwitch()
 {
-    state_._pause = !state_._pause;
+    if (pauseShown())
+        return closePause();
+    if (open() || state_.decided())
+        return;
+    state_._pause = true;
+    level_.board.setVisible(false);
+    addShade();
+    present<PauseWindow>();
 }
 
-void LevelWindows::grantVideoMoves() {}
-
-bool LevelWindows::open() const
+void LevelWindows::closePause()
 {
-    return state_._moves || state_._defeat;
+    dismiss().tween(250ms, Ease::inQuad).yTo(-H).thenRemove();
+    level_.board.setVisible(true);
+    wnd_bg_->cancelTweens();
+    wnd_bg_->tween(350ms).fadeTo(0).onDone([this] { state_._pause = false; }).thenRemove();
 }
 
-Node* LevelWindows::shop() const
+// No moves
+
+void LevelWindows::show_no_moves()
 {
-    return nullptr;
+    state_._moves = true;
+    shell_.adverts.adrally_check();
+    addShade();
+    present<NoMovesWindow>();
 }
 
-bool LevelWindows::takeTouch(const Touch&)
+void LevelWindows::grantVideoMoves()
 {
-    return false;
+    if (!state_.decided())
+        sendMoves(level_.hud.movesLabelPosition(), shell_.getCount("video_moves_bonus"), 0);
 }
 
-void LevelWindows::step() {}
+void LevelWindows::sendMoves(Vec from, int count, int price)
+{
+    const auto arrive = [this, count, price] {
+        if (state_.decided() || !shell_.login_obj.spendGold(price))
+            return;
+        level_.addMoves(count);
+        if (std::exchange(state_._moves, false))
+            closeNoMoves();
+    };
+    glitter_ = level_.effects.addGlitter(layers_.windows, from);
+    glitter_->tween(350ms, Ease::inQuad)
+        .moveTo(level_.hud.movesPosition())
+        .then(250ms, Ease::inQuad)
+        .fadeTo(0)
+        .onDone(arrive)
+        .thenRemove();
+}
+
+void LevelWindows::closeNoMoves()
+{
+    constexpr Millis slideTime = 550ms;
+    dismiss().tween(slideTime, Ease::outQuad).yTo(-500 * scl).thenRemove();
+    level_.board.setVisible(true);
+    const auto closed = [this] {
+        shell_.sound_play("close_window");
+        showBanner();
+    };
+    wnd_bg_->tween(300ms).delay(slideTime).fadeTo(0).onDone(closed).thenRemove();
+}
+
+// Defeat
+
+void LevelWindows::show_defeat()
+{
+    // The no-moves window makes way, and leaves its shade.
+    if (window_)
+        dismiss().tween(600ms, Ease::outQuad).xTo(W).thenRemove();
+    state_._defeat = true;
+    shell_.login_obj.consumes = {};
+    level_.board.setVisible(false);
+    present<DefeatWindow>();
+}
+
+// Gold
+
+void LevelWindows::openShop()
+{
+    if (shop_)
+        return;
+    auto& window = layers_.windows.add<windows::GoldWindow>(shell_);
+    window.open([this] { shell_.sound_play("close_window"); }, {});
+    shop_ = window;
+}
+
+// Touches
+
+bool LevelWindows::takeTouch(const Touch& touch)
+{
+    if (!open())
+        return false;
+    if (!window_ || shop_ || glitter_ || shell_.director.leaving() || window_->takeTouch(touch))
+        return true;
+    // Of the buttons under the window, only the one that opened the pause window still acts.
+    const ui::ScreenButton* button = level_.buttons.find(touch.position);
+    return button && !window_->holds(*button) && !(pauseShown() && button->hint_txt == "pause");
+}
 
 } // namespace level

@@ -4,7 +4,7 @@
 /// scene tells which buttons act and whether the board takes touches.
 #pragma once
 
-#include "level/concern.h"
+#include "level/windows/drop_window.h"
 
 namespace level {
 
@@ -18,15 +18,33 @@ public:
     void pauseSwitch();
     /// A video for moves has paid.
     void grantVideoMoves();
+    /// Glitter carries them to the counter. There they are added and paid for, and the no-moves window closes.
+    void sendMoves(Vec from, int count, int price);
+    void openShop();
+    /// In the edition that has one. Every window hides it.
+    void showBanner();
 
     /// One of them is on the screen, even if only sliding in or away.
-    bool open() const;
+    bool open() const { return window_ || wnd_bg_ || shop_; }
     /// The gold window, from its opening until it is removed. It holds the stage's focus, and no button acts.
-    Node* shop() const;
+    Node* shop() const { return shop_.get(); }
     /// Hears each touch before the scene's buttons do; true keeps it from them.
     bool takeTouch(const Touch& touch);
-    /// On every frame, paused or not.
-    void step();
+
+private:
+    template <class Window>
+    void present();
+    void addShade();
+    void closePause();
+    void closeNoMoves();
+    DropWindow& dismiss();
+    bool pauseShown() const;
+
+    /// The one that takes taps: none while it slides away.
+    Ref<DropWindow> window_;
+    Ref<Rect> wnd_bg_;
+    Ref<Node> shop_;
+    Ref<Node> glitter_;
 };
 
 } // namespace level
