@@ -34,7 +34,7 @@ OptionsWidget::OptionsWidget(Shell& shell) : Placeable(shell.stage), shell_(shel
 void OptionsWidget::start()
 {
     stop();
-    listening_ = onStageTouch([this](const Touch& touch) { return onScreenTouch(touch), false; });
+    listening_ = onStageTouch([this](const Touch& event) { return touch(event), false; });
 }
 
 void OptionsWidget::ini(const std::string& caption, const FilePath& closed, const FilePath& open, int direction,
@@ -106,7 +106,7 @@ void OptionsWidget::addBacking()
     backing_.add<Rect>(100, h * rowCount_, black()).rounded(49).at(0, (h / 2 - 50) * rowCount_);
 }
 
-void OptionsWidget::onScreenTouch(const Touch& touch)
+bool OptionsWidget::touch(const Touch& touch)
 {
     Item* hit = nullptr;
     for (Item& item : items_) {
@@ -115,15 +115,16 @@ void OptionsWidget::onScreenTouch(const Touch& touch)
             hit = &item;
     }
     if (!hit)
-        return;
+        return false;
     hit->over->visible = true;
     if (!touch.lifted())
-        return;
+        return true;
     if (hit->callback) {
         shell_.sound_play("button_click");
         hit->callback();
     }
     hit->showState();
+    return true;
 }
 
 OptionsWidget& addSoundOptions(Group& parent, Shell& shell)

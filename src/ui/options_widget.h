@@ -38,6 +38,8 @@ public:
     void setAct(Action action) { callback_ = std::move(action); }
     void start();
     void stop() { listening_.cancel(); }
+    /// For an owner that has stopped it and hands it the touches itself. True when an item lies under the finger.
+    bool touch(const Touch& touch);
 
 private:
     struct Item {
@@ -54,7 +56,6 @@ private:
 
     void showColumn(bool open);
     void addBacking();
-    void onScreenTouch(const Touch& touch);
 
     Shell& shell_;
     Group& backing_;

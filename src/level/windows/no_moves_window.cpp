@@ -77,8 +77,11 @@ void NoMovesWindow::watchVideo()
 
 void NoMovesWindow::giveUp()
 {
+    RewardSlot& video = shell_.adverts.slot(Reward::moves);
+    if (video.get)
+        return;
     // A video that never reported back would otherwise take the reward of the next one.
-    shell_.adverts.slot(Reward::moves).cur = false;
+    video.cur = false;
     level_.windows.show_defeat();
 }
 
