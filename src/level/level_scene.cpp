@@ -48,7 +48,6 @@ void LevelScene::removeAllListeners()
 void LevelScene::screenFrame()
 {
     shell.turnElix();
-    windows.step();
     if (std::exchange(shell.adverts.slot(Reward::moves).get, false)) {
         shell.show_msg("Vidos = watched");
         windows.grantVideoMoves();

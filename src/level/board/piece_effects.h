@@ -35,6 +35,7 @@ public:
     /// Dims the elements of every other type.
     void dissolve(std::string_view keptType);
     void anti_dissolve();
+    void setDimmed(Item& piece, bool dimmed);
     /// Shakes the obstacles that the piece would damage.
     void shiver(const Item& cause);
     /// Stops the shakes that the piece caused, or all.
@@ -48,7 +49,6 @@ public:
 
 private:
     std::vector<Item*> getDamageItemsAroundItem(const Item& piece) const;
-    void setDimmed(Item& piece, bool dimmed);
     void burstElement(Item& piece);
     void burstObstacle(Item& piece);
     Sprite& burst(Item& piece, const std::string& artName, Millis time);

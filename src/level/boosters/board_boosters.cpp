@@ -76,7 +76,6 @@ void Magnet::attract(match3::Item& piece)
     std::erase_if(pieces, [&](const auto& other) { return other->props().type != piece.props().type; });
     for (const auto& taken : pieces)
         pull(*taken);
-    toFront();
 
     tween(150ms, Ease::outExpo).delay(50ms).rotateBy(145);
     tween(200ms, Ease::inBounce).delay(150ms).scaleTo(0.45 * scl);
@@ -86,17 +85,12 @@ void Magnet::attract(match3::Item& piece)
     });
 }
 
-/// A copy flies, because the board is cut off at the tube.
 void Magnet::pull(match3::Item& piece)
 {
     level_.pieceEffects.marks(piece).magnetized = true;
-    level_.pieceEffects.removeEmitter(piece);
-    piece.visible = false;
-
-    Group& copy = parent()->add<Group>().at(level_.board.boardToScreen(piece)).scaled(scl);
-    addEmitter(copy, {}, "over").scaled(2);
-    copy.add<Image>(piece.props().look.image).sized(piece.width(), piece.height());
-    copy.tween(pullTime, Ease::inExpo).moveTo(position()).thenRemove();
+    const Vec aim = piece.parent()->contentToLocal(position());
+    piece.tween(pullTime, Ease::inExpo).moveTo(aim);
+    level_.pieceEffects.addEmitter(piece).scaled(2).tween(pullTime, Ease::inExpo).moveTo(aim);
 }
 
 void MagicStick::conjure(match3::Item& piece)
