@@ -32,7 +32,7 @@ void DropWindow::dropIn(Action landed)
 void DropWindow::addPurse()
 {
     add<ui::ElixirBox>(shell_);
-    const Vec place = add<ui::GoldBox>(shell_).position() + Vec{13, 12} * scl;
+    const Vec place = add<ui::GoldBox>(shell_).position() + Vec{-26, 12} * scl;
     const auto act = [this] { level_.windows.openShop(); };
     level_.buttons.newButton(*this, "image/interface/buttons/plus.png", place, scl * 0.24, "money_more", act, true)
         .node->setScale(scl * 0.16);

@@ -131,8 +131,16 @@ void LevelWindows::openShop()
 {
     if (shop_)
         return;
+    // The window behind it shows around its edges.
+    Rect& shade = layers_.windows.add<Rect>(W, H, black(0.6)).at(W / 2, H / 2);
+    shade.tween(300ms).fadeFrom(0);
     auto& window = layers_.windows.add<windows::GoldWindow>(shell_);
-    window.open([this] { shell_.sound_play("close_window"); }, {});
+    const auto closing = [this, &shade] {
+        shell_.sound_play("close_window");
+        shade.cancelTweens();
+        shade.tween(300ms).fadeTo(0).thenRemove();
+    };
+    window.open(closing, {});
     shop_ = window;
 }
 

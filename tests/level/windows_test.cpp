@@ -1,0 +1,132 @@
+#include "support/level_play.h"
+
+#include <gtest/gtest.h>
+
+namespace support {
+namespace {
+
+struct Attempt : LevelRig {
+    explicit Attempt(bool alternative = true)
+    {
+        settings.options_alternative = alternative;
+        skipTutorials();
+        for (const auto& [name, value] : Rows{{"buy_moves_cost", "50"}, {"buy_moves_bonus", "5"},
+                                              {"video_moves_bonus", "3"}, {"1_staffs_cost", "40"}})
+            shell().data_obj.set(name, value);
+        startLevel(1);
+    }
+
+    void choose(std::string_view name, Millis time = 3s)
+    {
+        ASSERT_TRUE(tapButton(name)) << name;
+        wait(time);
+    }
+    void runOutOfMoves()
+    {
+        level().addMoves(-stats().moves);
+        wait(3s);
+    }
+    void lose()
+    {
+        runOutOfMoves();
+        choose("no");
+    }
+};
+
+TEST(LevelWindows, MovesArePaidOnceAndOnlyWithEnoughGold)
+{
+    Attempt game;
+    game.runOutOfMoves();
+    game.profile().gold = 49;
+    game.choose("yes");
+    ASSERT_TRUE(game.level().windows.shop());
+    game.tap(game.findImage("close.png")->contentPosition());
+    game.wait(1s);
+
+    game.profile().gold = 50;
+    for (const char* name : {"yes", "yes", "no", "video"})
+        game.choose(name, 50ms);
+    game.wait(3s);
+    EXPECT_EQ(game.profile().gold, 0);
+    EXPECT_EQ(game.stats().moves, 5);
+    EXPECT_TRUE(game.level().awaitsChain());
+}
+
+TEST(LevelWindows, AVideoGivesMovesUnlessThePlayerGaveUp)
+{
+    Attempt watched;
+    watched.runOutOfMoves();
+    watched.choose("video");
+    EXPECT_EQ(watched.stats().moves, 3);
+    EXPECT_TRUE(watched.level().awaitsChain());
+
+    Attempt late;
+    late.videos.playsAtOnce = false;
+    late.runOutOfMoves();
+    late.choose("video");
+    late.choose("no", 50ms);
+    late.choose("no");
+    EXPECT_EQ(late.audio.count("level_failed"), 1);
+
+    // The next reward is the booster's, even when it comes in the next attempt.
+    late.choose("stuff");
+    late.choose("replay");
+    late.videos.send(AdEvent::Phase::shown);
+    late.wait(1s);
+    EXPECT_EQ(late.stats().moves, late.level().setup.max_moves);
+    EXPECT_EQ(late.profile().consumes[Booster::robot], 1);
+}
+
+TEST(LevelWindows, DefeatSellsBoostersForExactlyTheirPrice)
+{
+    for (const int missing : {0, 1}) {
+        Attempt all;
+        all.profile().consumes = {{2, 2, 2}};
+        all.lose();
+        all.profile().gold = 100 - missing;
+        all.choose("buy_all");
+        EXPECT_EQ(all.profile().gold, missing * 99);
+        EXPECT_EQ(all.profile().consumes[Booster::magnet], 1 - missing);
+
+        Attempt offer(false);
+        offer.lose();
+        offer.profile().gold = 40 - missing;
+        offer.tap(offer.findImage("posoh.png")->contentPosition());
+        offer.tap(offer.findText("40")->contentPosition() - Vec{0, 20});
+        EXPECT_EQ(offer.profile().consumes[Booster::mstick], 1 - missing);
+        EXPECT_EQ(offer.level().windows.shop() != nullptr, missing == 1);
+    }
+}
+
+TEST(LevelWindows, AReplayCostsItsElixirOnceOrLeadsToTheMap)
+{
+    for (const int missing : {0, 1}) {
+        Attempt game;
+        const int cost = game.shell().levelCost();
+        game.profile().elix = cost - missing;
+        game.choose("pause");
+        game.choose("replay", 50ms);
+        game.choose("replay");
+        EXPECT_EQ(game.profile().elix, missing ? cost - 1 : 0);
+        EXPECT_EQ(game.scene<level::LevelScene>() == nullptr, missing == 1);
+    }
+}
+
+TEST(LevelWindows, UnderThePauseWindowOnlyThePauseButtonActs)
+{
+    Attempt game;
+    game.choose("pause");
+    game.choose("bag");
+    EXPECT_FALSE(game.level().boosters.barShown());
+    game.tap(game.findImage("settings.png")->contentPosition() - Vec{0, 40});
+    game.wait(1s);
+    game.tap(game.findImage("sound_on.png")->contentPosition());
+    EXPECT_TRUE(game.findImage("sound_off.png"));
+
+    game.choose("pause", 50ms);
+    game.choose("end");
+    EXPECT_TRUE(game.level().awaitsChain());
+}
+
+} // namespace
+} // namespace support
