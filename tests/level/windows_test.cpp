@@ -10,8 +10,10 @@ struct Attempt : LevelRig {
     {
         settings.options_alternative = alternative;
         skipTutorials();
-        for (const auto& [name, value] : Rows{{"buy_moves_cost", "50"}, {"buy_moves_bonus", "5"},
-                                              {"video_moves_bonus", "3"}, {"1_staffs_cost", "40"}})
+        for (const auto& [name, value] : Rows{{"buy_moves_cost", "50"},
+                                              {"buy_moves_bonus", "5"},
+                                              {"video_moves_bonus", "3"},
+                                              {"1_staffs_cost", "40"}})
             shell().data_obj.set(name, value);
         startLevel(1);
     }
@@ -126,6 +128,28 @@ TEST(LevelWindows, UnderThePauseWindowOnlyThePauseButtonActs)
     game.choose("pause", 50ms);
     game.choose("end");
     EXPECT_TRUE(game.level().awaitsChain());
+}
+
+TEST(LevelWindows, EveryCornerOfAButtonIsThatButtons)
+{
+    Attempt game;
+    const auto check = [&](std::initializer_list<const char*> names) {
+        ui::ButtonList& buttons = game.level().buttons;
+        for (const char* name : names) {
+            const ui::ScreenButton* button = buttons.named(name);
+            ASSERT_TRUE(button) << name;
+            const Vec reach = button->node->contentBounds().size() * 0.45;
+            for (const Vec corner : {reach, reach * -1, Vec{reach.x, -reach.y}, Vec{-reach.x, reach.y}})
+                EXPECT_EQ(buttons.find(button->centre() + corner), button) << name;
+        }
+    };
+    game.choose("pause");
+    check({"resume", "replay", "end", "money_more"});
+    game.choose("resume");
+    game.runOutOfMoves();
+    check({"yes", "video", "no", "money_more"});
+    game.choose("no");
+    check({"stuff", "buy_all", "replay", "to_map", "money_more"});
 }
 
 } // namespace
