@@ -1,16 +1,13 @@
 #include "host/house_adverts.h"
 
+#include "host/overlay_look.h"
+
 namespace host {
 namespace {
 
 using namespace stage;
 
 constexpr Millis videoTime = 3s, loadTime = 300ms;
-/// The cards are laid out for a screen of this height.
-constexpr double layoutHeight = 1280;
-
-constexpr Color plum = rgb(0x3b, 0x21, 0x40), night = rgb(0x1d, 0x10, 0x26);
-constexpr Color cream = rgb(255, 244, 214), gold = rgb(255, 196, 64), brass = rgb(201, 148, 62);
 
 struct Poster {
     const char *headline, *line;
@@ -54,15 +51,13 @@ void addCountdown(Group& card)
 
 Group& addCard(Stage& stage, const Poster& poster)
 {
-    Group& card = stage.overlay().add<Group>().at(stage.centre()).scaled(stage.size().y / layoutHeight);
+    Group& card = addCover(stage);
     card.add<Rect>(layoutHeight, layoutHeight).filledWith({poster.glow, night, {0.5, 0.35}, 0.04, 0.58});
-    card.onTouch([](const Touch&) { return true; });
     addSparkles(card);
     addEmblem(card);
     card.add<Text>(poster.headline, 66).gradient(cream, gold).at(0, 200);
     card.add<Text>(poster.line, 38).at(0, 272);
     addCountdown(card);
-    card.tween(150ms).fadeFrom(0);
     return card;
 }
 

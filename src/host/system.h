@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/background.h"
-#include "stage/platform.h"
+#include "stage/stage.h"
 
 namespace host {
 
@@ -15,18 +15,17 @@ struct Terminal : stage::Console {
     void print(std::string_view line) override;
 };
 
-/// An alert holds the game until it is answered.
+/// The desktop's alert holds the game until it is answered. Where there is none, the game draws its own.
 class NativeDialogs : public stage::Dialogs {
 public:
-    NativeDialogs(Background& background, stage::Console& console) : background_(background), console_(console) {}
+    NativeDialogs(stage::Stage& stage, Background& background, stage::Console& console) : stage_(stage), background_(background), console_(console) {}
 
     void alert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
                std::function<void(int button)> chosen) override;
     void openUrl(const std::string& url) override;
 
 private:
-    int ask(const std::string& title, const std::string& text, const std::vector<std::string>& buttons);
-
+    stage::Stage& stage_;
     Background& background_;
     stage::Console& console_;
 };

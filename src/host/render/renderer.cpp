@@ -3,6 +3,7 @@
 #include "stage/stage.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 namespace host {
 
@@ -18,6 +19,10 @@ Box fitted(Vec content, Vec surface)
 
 Renderer::Renderer()
 {
+#ifdef M_MMAP_THRESHOLD
+    // Otherwise every thread that has decoded a picture keeps the memory for good.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const auto attribute = [](GLuint location, GLint count, GLenum type, std::size_t offset) {
