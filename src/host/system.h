@@ -18,7 +18,10 @@ struct Terminal : stage::Console {
 /// The desktop's alert holds the game until it is answered. Where there is none, the game draws its own.
 class NativeDialogs : public stage::Dialogs {
 public:
-    NativeDialogs(stage::Stage& stage, Background& background, stage::Console& console) : stage_(stage), background_(background), console_(console) {}
+    NativeDialogs(stage::Stage& stage, Background& background, stage::Console& console)
+        : stage_(stage), background_(background), console_(console)
+    {
+    }
 
     void alert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
                std::function<void(int button)> chosen) override;

@@ -32,14 +32,15 @@ TEST(RealWindow, StartsTakesInputAndSavesWhenClosed)
         return game.output().find("Loader data saved") != game.output().rfind("Loader data saved");
     };
     ASSERT_TRUE(eventually(packsInPlace)) << game.output();
-    ASSERT_TRUE(eventually([&] { return isColorful(desk.glance()); }));
-    const auto title = desk.glance();
-
+    const stage::Vec gear{87, 87}, soundSwitch{87, 235}, playButton{360, 867};
+    const auto switchedSound = [&] { return desk.click(soundSwitch), exists(desk.documents() / "settings"); };
+    ASSERT_FALSE(exists(desk.documents() / "settings"));
     desk.pressKey("Escape");
-    ASSERT_TRUE(eventually([&] {
-        desk.click({360, 867});
-        return change(title, desk.glance()) > 0.95;
-    })) << "Escape does nothing here, and the play button leaves the title";
+    ASSERT_TRUE(eventually([&] { return desk.click(gear), eventually(switchedSound, std::chrono::seconds(2)); }));
+
+    const auto title = desk.glance();
+    ASSERT_TRUE(isColorful(title));
+    ASSERT_TRUE(eventually([&] { return desk.click(playButton), change(title, desk.glance()) > 0.95; }));
     ASSERT_TRUE(eventually([&] { return isColorful(desk.glance()); })) << game.output();
 
     const auto save = desk.documents() / "raduva_v3";
