@@ -99,10 +99,11 @@ struct LevelRig : GameRig {
         settle();
     }
 
-    /// A chain of that type, as long as can be found without going back; empty when there is none.
-    Chain findChain(std::string_view type, std::size_t longest = 12)
+    /// From each piece of that type, the chain that is found without going back, if it is long enough to count.
+    std::vector<Chain> chainsOf(std::string_view type, std::size_t longest)
     {
-        Chain cells, best;
+        Chain cells;
+        std::vector<Chain> chains;
         for (const auto& piece : level().board.game.getAllItems())
             if (piece->props().type == type)
                 cells.push_back(*level().board.game.cellOf(*piece));
@@ -115,10 +116,17 @@ struct LevelRig : GameRig {
             for (auto next = cells.begin();
                  chain.size() < longest && (next = std::ranges::find_if(cells, follows)) != cells.end();)
                 chain.push_back(*next);
-            if (chain.size() >= 3 && chain.size() > best.size())
-                best = chain;
+            if (chain.size() >= 3)
+                chains.push_back(chain);
         }
-        return best;
+        return chains;
+    }
+
+    /// The longest of them; empty when there is none.
+    Chain findChain(std::string_view type, std::size_t longest = 12)
+    {
+        const std::vector<Chain> chains = chainsOf(type, longest);
+        return chains.empty() ? Chain{} : std::ranges::max(chains, {}, &Chain::size);
     }
 
     /// The chain that brings the round in play furthest; empty when none was found.

@@ -1,0 +1,29 @@
+/// The tool's subcommands, one in each file. Each gives the program's exit code.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+struct LevelsOptions {
+    int runs = 100;
+    /// Of each level's first run; the others count up from it.
+    std::uint64_t seed = 1;
+    /// House ids. Without any, all are played.
+    std::vector<std::string> only;
+    /// A folder whose "houses.tsv" and "prms.tsv" stand in for the baked ones.
+    std::filesystem::path tables;
+    /// A line for each run instead of one for each level.
+    bool each = false;
+};
+
+/// Plays each level many times, without boosters or bought moves, and prints how it went.
+int levels(const LevelsOptions& options);
+
+/// Takes a new profile from the splash to the last house.
+int campaign(std::uint64_t seed);
+
+} // namespace playtest

@@ -1,0 +1,46 @@
+/// A developer's tool that plays the real game without a window.
+#include "playtest/commands.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace playtest {
+namespace {
+
+void addLevels(CLI::App& tool, int& exitCode)
+{
+    const auto options = std::make_shared<LevelsOptions>();
+    CLI::App& command = *tool.add_subcommand("levels", "Measure how hard each level is");
+    command.add_option("--runs", options->runs, "Attempts at each level")->check(CLI::Range(1, 100'000));
+    command.add_option("--seed", options->seed, "The seed of each level's first attempt");
+    command.add_option("--only", options->only, "Only these houses, as in v7,c3")->delimiter(',');
+    command.add_option("--tables", options->tables, "Play from the houses.tsv and prms.tsv in this folder")
+        ->check(CLI::ExistingDirectory);
+    command.add_flag("--each", options->each, "Print every attempt instead of the means");
+    command.callback([options, &exitCode] { exitCode = levels(*options); });
+}
+
+void addCampaign(CLI::App& tool, int& exitCode)
+{
+    const auto seed = std::make_shared<std::uint64_t>(1);
+    CLI::App& command = *tool.add_subcommand("campaign", "Play a new profile from the splash to the last house");
+    command.add_option("--seed", *seed, "The same seed plays the same game");
+    command.callback([seed, &exitCode] { exitCode = campaign(*seed); });
+}
+
+} // namespace
+} // namespace playtest
+
+int main(int argc, char** argv)
+try {
+    int exitCode = 0;
+    CLI::App tool("Plays Skarvel without a window, through touches alone.");
+    tool.require_subcommand(1);
+    playtest::addLevels(tool, exitCode);
+    playtest::addCampaign(tool, exitCode);
+    CLI11_PARSE(tool, argc, argv);
+    return exitCode;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return 1;
+}
