@@ -59,7 +59,7 @@ TEST(ProgressBar, KeepsUpWithQuickReportsAndEndsOnTheLast)
 {
     ShellRig rig;
     ProgressBar& bar = rig.stage.root().add<ProgressBar>(rig.shell.scl);
-    const Image& fill = *bar.children<Image>().front();
+    const Image& fill = *rig.findImage("win/progress.png");
     const auto shown = [&] {
         DrawList list;
         rig.stage.draw(list);
