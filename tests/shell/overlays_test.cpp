@@ -59,7 +59,8 @@ TEST(ProgressBar, KeepsUpWithQuickReportsAndEndsOnTheLast)
 {
     ShellRig rig;
     ProgressBar& bar = rig.stage.root().add<ProgressBar>(rig.shell.scl);
-    const Image& fill = *rig.findImage("win/progress.png");
+    // Empty, it has no width to be found by. It is the second picture from the bottom.
+    const Image& fill = *bar.children<Image>().at(1);
     const auto shown = [&] {
         DrawList list;
         rig.stage.draw(list);
