@@ -26,4 +26,12 @@ int levels(const LevelsOptions& options);
 /// Takes a new profile from the splash to the last house.
 int campaign(std::uint64_t seed);
 
+struct MonkeyOptions {
+    int seeds = 100;
+    std::uint64_t first = 1;
+};
+
+/// Abuses one game for each seed, and prints the seeds of those that break.
+int monkey(const MonkeyOptions& options);
+
 } // namespace playtest

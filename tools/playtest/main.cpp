@@ -28,6 +28,15 @@ void addCampaign(CLI::App& tool, int& exitCode)
     command.callback([seed, &exitCode] { exitCode = campaign(*seed); });
 }
 
+void addMonkey(CLI::App& tool, int& exitCode)
+{
+    const auto options = std::make_shared<MonkeyOptions>();
+    CLI::App& command = *tool.add_subcommand("monkey", "Mix fair play with abuse, and look for what breaks");
+    command.add_option("--seeds", options->seeds, "Games of ten minutes each")->check(CLI::Range(1, 1'000'000));
+    command.add_option("--first", options->first, "The seed of the first game; the others count up from it");
+    command.callback([options, &exitCode] { exitCode = monkey(*options); });
+}
+
 } // namespace
 } // namespace playtest
 
@@ -38,6 +47,7 @@ try {
     tool.require_subcommand(1);
     playtest::addLevels(tool, exitCode);
     playtest::addCampaign(tool, exitCode);
+    playtest::addMonkey(tool, exitCode);
     CLI11_PARSE(tool, argc, argv);
     return exitCode;
 } catch (const std::exception& error) {
