@@ -91,7 +91,6 @@ void Bot::stepOnMap(map::MapScene& map)
     game_.wait(1s);
 }
 
-/// Until the place is near the middle of the screen, or the map is at its end.
 void Bot::scrollTo(const map::World& world, Vec place)
 {
     const Vec middle = game_.stage.centre();

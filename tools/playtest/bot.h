@@ -18,6 +18,8 @@ public:
     void step();
     /// False when that much game time passes first.
     bool playUntil(const std::function<bool()>& done, Millis limit);
+    /// Until the place is near the middle of the screen, or the map is at its end.
+    void scrollTo(const map::World& world, Vec place);
 
     /// The first that has not been won; none once all are.
     std::optional<HouseId> nextHouse() const;
@@ -25,7 +27,6 @@ public:
 private:
     void stepOnMap(map::MapScene& map);
     HouseId chooseHouse();
-    void scrollTo(const map::World& world, Vec place);
     void stepInLevel(level::LevelScene& level);
     void makeMove(level::LevelScene& level);
     Chain chooseChain();

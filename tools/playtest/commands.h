@@ -34,4 +34,7 @@ struct MonkeyOptions {
 /// Abuses one game for each seed, and prints the seeds of those that break.
 int monkey(const MonkeyOptions& options);
 
+/// Photographs every screen at each content size, a folder for each. Plays the stories whose names contain `only`.
+int shots(const std::filesystem::path& folder, const std::string& only);
+
 } // namespace playtest

@@ -37,6 +37,15 @@ void addMonkey(CLI::App& tool, int& exitCode)
     command.callback([options, &exitCode] { exitCode = monkey(*options); });
 }
 
+void addShots(CLI::App& tool, int& exitCode)
+{
+    const auto folder = std::make_shared<std::string>(), only = std::make_shared<std::string>();
+    CLI::App& command = *tool.add_subcommand("shots", "Photograph every screen at the three content sizes");
+    command.add_option("DIR", *folder, "Where the pictures go")->required();
+    command.add_option("--only", *only, "Only the stories whose names contain this, as in window or tutorial");
+    command.callback([folder, only, &exitCode] { exitCode = shots(*folder, *only); });
+}
+
 } // namespace
 } // namespace playtest
 
@@ -48,6 +57,7 @@ try {
     playtest::addLevels(tool, exitCode);
     playtest::addCampaign(tool, exitCode);
     playtest::addMonkey(tool, exitCode);
+    playtest::addShots(tool, exitCode);
     CLI11_PARSE(tool, argc, argv);
     return exitCode;
 } catch (const std::exception& error) {
