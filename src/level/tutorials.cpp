@@ -59,6 +59,13 @@ void Tutorials::fade(const Ref<Group>& finger, double alpha)
     finger->tween(200ms, Ease::outQuad).fadeTo(alpha).tag("fade");
 }
 
+void Tutorials::dismiss(const Ref<Group>& finger)
+{
+    if (finger)
+        shell_.print("Tutor used and removed");
+    finger.remove();
+}
+
 // Chains
 
 void Tutorials::addFingerTutor()
@@ -91,8 +98,8 @@ void Tutorials::pieceRemoved()
         shell_.login_obj_add_item_lvl("3elm_tutor");
     if (elems_tutor_)
         shell_.login_obj_add_item_lvl("drake_showed");
-    finger_tutor_.remove();
-    elems_tutor_.remove();
+    dismiss(finger_tutor_);
+    dismiss(elems_tutor_);
     liftMasks();
 }
 
@@ -181,7 +188,7 @@ void Tutorials::followBag()
     if (open)
         consumables_tutor_ = addBobbingFinger(level_.boosters.placeOf(*taught_));
     else
-        consumables_tutor_.remove();
+        dismiss(consumables_tutor_);
 }
 
 void Tutorials::boosterUsed(Booster booster)
@@ -189,17 +196,17 @@ void Tutorials::boosterUsed(Booster booster)
     shell_.login_obj_add_item_lvl(usesOf(booster));
     if (!consume_tutor_)
         return;
-    consume_tutor_.remove();
-    consumables_tutor_.remove();
+    dismiss(consume_tutor_);
+    dismiss(consumables_tutor_);
     if (booster != Booster::robot)
         consumables_tutor_ = addBobbingFinger(level_.board.cellToScreen({4, booster == Booster::magnet ? 6 : 5}));
 }
 
 void Tutorials::scoreChanged()
 {
-    consumables_tutor_.remove();
+    dismiss(consumables_tutor_);
     if (taught_ != Booster::robot)
-        consume_tutor_.remove();
+        dismiss(consume_tutor_);
 }
 
 } // namespace level

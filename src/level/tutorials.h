@@ -19,10 +19,10 @@ public:
 
     void addPartTutor(const HousePart& part);
     void changePartTutor(double alpha) { fade(part_tutor_, alpha); }
-    void removePartTutor() { part_tutor_.remove(); }
+    void removePartTutor() { dismiss(part_tutor_); }
 
     void addDrakeTutor();
-    void removeDrakeTutor() { drake_tutor_.remove(); }
+    void removeDrakeTutor() { dismiss(drake_tutor_); }
     void hintOpened();
 
     /// Counts the use, and moves the finger on to the board.
@@ -36,6 +36,7 @@ private:
     Group& addFinger(Vec tip, double size);
     Group& addBobbingFinger(Vec tip);
     static void fade(const Ref<Group>& finger, double alpha);
+    void dismiss(const Ref<Group>& finger);
 
     void addFingerTutor();
     void addElemsTutor();

@@ -55,6 +55,8 @@ Glow::Glow(Stage& stage, const FilePath& picture) : Group(stage)
         Group& point = add<Group>().at(outline[i]).rotated(toDegrees(way.angle()) - 90);
         point.scaled(1, way.length() / band.reach)
             .add<Emitter>(std::make_shared<const EmitterParams>(pointEmitter(band)));
+        // At full strength so many particles add up to a hard white band.
+        point.child(0).alpha = 0.16;
         point.tween(100ms).delay(2s).fadeFrom(0);
     }
     moveTo(stage.pictures().sizeOf(picture) / -2);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 #include <numeric>
 
 namespace {
@@ -24,7 +25,7 @@ bool isColorful(const std::vector<unsigned long>& pixels)
     return std::set(pixels.begin(), pixels.end()).size() > pixels.size() / 4;
 }
 
-TEST(RealWindow, StartsTakesInputAndSavesWhenClosed)
+TEST(RealWindow, AFirstLaunchPlaysThroughToTheFirstChainAndSavesWhenClosed)
 {
     Desk desk;
     Process& game = desk.launch();
@@ -43,11 +44,19 @@ TEST(RealWindow, StartsTakesInputAndSavesWhenClosed)
     ASSERT_TRUE(eventually([&] { return desk.click(playButton), change(title, desk.glance()) > 0.95; }));
     ASSERT_TRUE(eventually([&] { return isColorful(desk.glance()); })) << game.output();
 
+    const auto printed = [&](const char* text) { return game.output().find(text) != std::string::npos; };
+    const stage::Vec firstHouse{585, 1015}, startButton{360, 912};
+    ASSERT_TRUE(eventually([&] { return desk.click(firstHouse), desk.click(startButton), printed("LEVEL"); }));
+    const std::vector<stage::Vec> underTheFinger{{271, 872}, {360, 872}, {449, 872}};
+    ASSERT_TRUE(eventually([&] { return desk.drag(underTheFinger), printed("Tutor used and removed"); }));
+
     const auto save = desk.documents() / "raduva_v3";
     EXPECT_TRUE(remove(save));
     desk.closeWindow();
     EXPECT_EQ(game.exitCode(), 0) << game.output();
-    EXPECT_TRUE(exists(save));
+    std::string saved;
+    std::getline(std::ifstream(save), saved);
+    EXPECT_THAT(saved, HasSubstr(R"("3elm_tutor":1)"));
 }
 
 TEST(RealWindow, SignalsEndItWithASave)

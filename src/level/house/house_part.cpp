@@ -17,6 +17,7 @@ void HousePart::lightGlow()
 {
     glow_.remove();
     glow_ = add<shell::Glow>(outline_);
+    glow_->toBack();
 }
 
 void HousePart::fadeGlowTo(double opacity)
