@@ -20,8 +20,9 @@ ArtRegistry::ArtRegistry(Shell& shell) : shell_(shell), sheets_(shell.platform.f
 {
     // Game time stands still while a frame is being worked on, so loading is measured by the machine's clock.
     const auto began = std::chrono::steady_clock::now();
-    for (const DragonKind kind : allDragonKinds)
-        sets.emplace(kind, dragonSet(kind));
+    using enum DragonKind;
+    for (const DragonKind kind : {red, blue, ice, stone, black})
+        list.push_back(&(sets[kind] = dragonSet(kind)));
     for (const char* name : {"gfx_1", "boom", "elements", "wood_n_ice", "brick"})
         loadEffects(name, 1);
     loadEffects("gfx_finals", 0);
@@ -54,8 +55,8 @@ void ArtRegistry::loadData(DragonKind kind)
 
 void ArtRegistry::releaseArt()
 {
-    for (auto& [kind, set] : sets)
-        set.image.reset();
+    for (DragonSet* set : list)
+        set->image.reset();
 }
 
 Sprite& ArtRegistry::addGfx(Group& group, Vec position, const std::string& key) const

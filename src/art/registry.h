@@ -36,8 +36,11 @@ class ArtRegistry {
 public:
     /// Loads the effect sheets.
     explicit ArtRegistry(Shell& shell);
+    ArtRegistry(const ArtRegistry&) = delete;
 
     std::map<DragonKind, DragonSet> sets;
+    /// The same sets, in the order they were made.
+    std::vector<DragonSet*> list;
     std::map<std::string, ArtLink> links;
 
     void loadData(DragonKind kind);

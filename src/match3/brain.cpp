@@ -57,22 +57,22 @@ Brain::Brain(Game& game, stage::Group& parent, stage::Console& console, Params p
       trace_(console, params_.debugMode),
       dealer_(params_, catalog_, parent.stage().random()),
       ledger_(params_.tasks),
-      board_(params_.gridWidth, params_.gridHeight),
-      routes_(dealer_.createInitModel(board_)),
+      model_(params_.gridWidth, params_.gridHeight),
+      routes_(dealer_.createInitModel(model_)),
       frame_(parent.add<stage::Group>()),
       view_(makeView()),
-      chain_(board_, view_, scopes_, trace_, [this](SuperItemEvent::Name name, Item& super, const Items& scope) {
+      selection_(model_, view_, scopes_, trace_, [this](SuperItemEvent::Name name, Item& super, const Items& scope) {
           raise(params_.onSuperItemEvent, {name, game_, super, scope});
       })
 {
-    trace_.board(board_);
+    trace_.board(model_);
 }
 
 Field& Brain::makeView()
 {
     const auto onItemTouch = [this](Item& item, Item::TouchPhase phase) { touchItem(item, phase); };
     return frame_->add<Field>(
-        params_, board_, trace_,
+        params_, model_, trace_,
         Item::Setting{game_, params_.itemSize, params_.cellSize, params_.onItemEvent, onItemTouch},
         Field::Reports{[this] { run([this] { settle(); }); }, [this] { endTouch(); }});
 }
@@ -92,7 +92,7 @@ void Brain::resume()
 {
     if (!std::exchange(interrupted_, false))
         return;
-    releaseDue_ = !chain_.empty();
+    releaseDue_ = !selection_.empty();
     run();
 }
 
@@ -101,7 +101,7 @@ void Brain::touchItem(Item& item, Item::TouchPhase phase)
     if (phase == Item::TouchPhase::ended)
         endTouch();
     else if (takesChain())
-        run([&] { chain_.selectItem(item); });
+        run([&] { selection_.selectItem(item); });
 }
 
 void Brain::endTouch()
@@ -121,7 +121,7 @@ void Brain::removeItems(const Items& items, bool earn)
 void Brain::replaceItem(Item& item, std::string_view name)
 {
     const ItemParams& kind = catalog_.getItemParams(name);
-    if (settled() && view_.cellOf(item) && !isSpokenFor(item))
+    if (settled() && view_.getItemColRow(item) && !isSpokenFor(item))
         run([&] { startReplacement(item, kind); });
 }
 
@@ -161,14 +161,14 @@ bool Brain::takeNextStep()
         removeNext();
     else if (interrupted_)
         return false;
-    else if (!replacements_.empty())
+    else if (!replacement_.empty())
         completeReplacements();
     else if (releaseDue_)
         processSelection();
     else if (trash_.empty())
         return false;
-    else if (!chain_.empty())
-        chain_.giveUp(); // The refill would pull its pieces apart.
+    else if (!selection_.empty())
+        selection_.giveUp(); // The refill would pull its pieces apart.
     else
         emptyTrash();
     return true;
@@ -178,15 +178,15 @@ bool Brain::takeNextStep()
 
 void Brain::processSelection()
 {
-    if (!chain_.longEnough()) {
-        chain_.giveUp();
+    if (!selection_.longEnough()) {
+        selection_.giveUp();
         releaseDue_ = false;
         if (params_.debugMixItems)
             shuffle();
         return;
     }
 
-    collected_ = chain_.items();
+    collected_ = selection_.items();
     const Kinds chain = kindsOf(collected_);
     ledger_.beginMove();
     ledger_.recordItems(chain, earnPoints(chain, true));
@@ -199,22 +199,22 @@ void Brain::processSelection()
     for (Item* item : std::exchange(collected_, {}))
         if (!inTrash(*item))
             trash_.push_back(item);
-    chain_.clear();
+    selection_.clear();
     releaseDue_ = false;
     announceTrash(firstNew);
 }
 
 void Brain::collectScopes()
 {
-    for (const Item* item : chain_.items()) {
+    for (const Item* item : selection_.items()) {
         if (!item->props().activated)
             continue;
-        std::vector<Item*> scope = chain_.scopeOf(*item);
+        std::vector<Item*> scope = selection_.scopeOf(*item);
         std::erase_if(scope, [this](Item* piece) { return inTrash(*piece) || std::ranges::count(collected_, piece); });
         if (scope.empty())
             continue;
         const Kinds kinds = kindsOf(scope);
-        ledger_.record(kinds, earnPoints(kinds, false));
+        ledger_.updateStats(kinds, earnPoints(kinds, false));
         collected_.insert(collected_.end(), scope.begin(), scope.end());
     }
 }
@@ -223,10 +223,10 @@ void Brain::damageObstacles()
 {
     std::vector<Cell> cells;
     for (const Item* item : collected_)
-        cells.push_back(*view_.cellOf(*item));
+        cells.push_back(*view_.getItemColRow(*item));
 
     std::vector<Item*> hit;
-    for (const auto& [cell, hits] : obstacleHits(board_, cells)) {
+    for (const auto& [cell, hits] : obstacleHits(model_, cells)) {
         Item& obstacle = *view_.itemAt(cell);
         if (inTrash(obstacle))
             continue;
@@ -244,7 +244,7 @@ void Brain::damageObstacles()
 /// A long chain without a super piece turns its last piece into one.
 void Brain::leaveSuperItem()
 {
-    const std::vector<Item*>& chain = chain_.items();
+    const std::vector<Item*>& chain = selection_.items();
     Item& last = *chain.back();
     const ItemParams* super = catalog_.superOf(last.props().typeId);
     if (!super || std::ssize(chain) < params_.comboToSuper ||
@@ -271,14 +271,14 @@ void Brain::removeNext()
 
     const std::size_t firstNew = trash_.size();
     for (const auto& item : removal.items)
-        if (item && view_.cellOf(*item) && !inTrash(*item))
+        if (item && view_.getItemColRow(*item) && !inTrash(*item))
             trash_.push_back(item.get());
     const std::vector<Item*> removed(trash_.begin() + firstNew, trash_.end());
     if (removed.empty())
         return;
 
     for (Item* item : removed)
-        chain_.drop(*item);
+        selection_.drop(*item);
     const Kinds kinds = kindsOf(removed);
     ledger_.recordItems(kinds, removal.earn ? earnPoints(kinds, false) : 0);
     announceTrash(firstNew);
@@ -297,15 +297,15 @@ void Brain::emptyTrash()
 {
     for (Item* item : std::exchange(trash_, {}))
         if (item) {
-            const Cell cell = *view_.cellOf(*item);
-            board_.clear(cell);
+            const Cell cell = *view_.getItemColRow(*item);
+            model_.clear(cell);
             routes_.erase(cell);
             view_.dispose(*item);
         }
-    dealer_.refill(board_, routes_);
+    dealer_.refill(model_, routes_);
     if (started_)
         showRoutes();
-    else if (!dealer_.offersEnough(board_))
+    else if (!dealer_.offersEnough(model_))
         shuffle();
     report();
 }
@@ -329,16 +329,16 @@ void Brain::report()
 
 bool Brain::isSpokenFor(const Item& item) const
 {
-    return item.props().exposed || chain_.contains(item) || std::ranges::count(collected_, &item) || inTrash(item) ||
-           std::ranges::any_of(replacements_, [&](const Replacement& pair) { return pair.fresh.get() == &item; });
+    return item.props().exposed || selection_.contains(item) || std::ranges::count(collected_, &item) || inTrash(item) ||
+           std::ranges::any_of(replacement_, [&](const Replacement& pair) { return pair.fresh.get() == &item; });
 }
 
 void Brain::startReplacement(Item& old, const ItemParams& kind)
 {
-    const Cell cell = *view_.cellOf(old);
-    board_.create(cell, kind);
+    const Cell cell = *view_.getItemColRow(old);
+    model_.create(cell, kind);
     Item& fresh = *view_.itemAt(cell);
-    replacements_.push_back({&old, &fresh});
+    replacement_.push_back({&old, &fresh});
     if (started_)
         view_.update({{cell, {cell, {}}}});
     old.invokeEvent(ItemEvent::Name::replaced);
@@ -347,8 +347,8 @@ void Brain::startReplacement(Item& old, const ItemParams& kind)
 
 void Brain::completeReplacements()
 {
-    for (const auto& [old, fresh] : std::exchange(replacements_, {})) {
-        if (const auto cell = fresh ? view_.cellOf(*fresh) : std::nullopt;
+    for (const auto& [old, fresh] : std::exchange(replacement_, {})) {
+        if (const auto cell = fresh ? view_.getItemColRow(*fresh) : std::nullopt;
             started_ && cell && fresh->position() != view_.getCellPosition(*cell))
             throw Error("M3Brain: the game field does not match with model!");
         view_.dispose(*old);
@@ -359,16 +359,16 @@ void Brain::completeReplacements()
 
 void Brain::showRoutes()
 {
-    ready_ = false;
+    gfield_is_ready_ = false;
     view_.update(std::exchange(routes_, {}));
 }
 
 void Brain::settle()
 {
-    trace_.combos(board_);
+    trace_.combos(model_);
     shuffleTimer_.cancel();
-    if (dealer_.offersEnough(board_))
-        ready_ = true;
+    if (dealer_.offersEnough(model_))
+        gfield_is_ready_ = true;
     else
         shuffleTimer_ = view_.after(shuffleDelay, [this] { run([this] { shuffle(); }); });
 }
@@ -379,10 +379,10 @@ void Brain::shuffle()
     if (view_.moving() || !trash_.empty())
         return;
     shuffleTimer_.cancel();
-    ready_ = false;
-    chain_.giveUp();
+    gfield_is_ready_ = false;
+    selection_.giveUp();
 
-    std::optional<Routes> glides = dealer_.mixModel(board_);
+    std::optional<Routes> glides = dealer_.mixModel(model_);
     if (!glides) {
         if (!std::exchange(over_, true) && !stopped_)
             raise(params_.onGameEnd, {GameEndEvent::Name::noCombos, game_});
@@ -398,7 +398,7 @@ void Brain::shuffle()
 void Brain::disposeDealtAway()
 {
     for (Item* item : view_.children<Item>())
-        if (!view_.cellOf(*item) && !std::ranges::count(replacements_, item, &Replacement::old))
+        if (!view_.getItemColRow(*item) && !std::ranges::count(replacement_, item, &Replacement::old))
             view_.dispose(*item);
 }
 

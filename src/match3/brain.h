@@ -19,18 +19,17 @@ public:
     /// What the host places; the view is centred in it.
     stage::Group& frame() const { return *frame_; }
     Field& view() const { return view_; }
-    const Board& board() const { return board_; }
-    const Chain& chain() const { return chain_; }
+    const Board& board() const { return model_; }
+    const Chain& chain() const { return selection_; }
     Ledger& ledger() { return ledger_; }
     /// Neither stopped nor taken off the stage.
     bool running() const { return !stopped_ && frame_; }
-    bool takesChain() const { return ready_ && !interrupted_; }
+    bool takesChain() const { return gfield_is_ready_ && !interrupted_; }
 
     void start();
     void interrupt() { interrupted_ = true; }
     void resume();
     void stop() { interrupted_ = stopped_ = true; }
-    void endTouch();
     void removeItems(const Items& items, bool earn);
     void replaceItem(Item& item, std::string_view name);
     bool removeFromTrash(Item& item);
@@ -50,8 +49,9 @@ private:
     void run(const stage::Action& step = {});
     bool takeNextStep();
     /// Pieces are where the model has them, and no shuffle holds the board.
-    bool settled() const { return ready_ || !started_; }
+    bool settled() const { return gfield_is_ready_ || !started_; }
     void touchItem(Item& item, Item::TouchPhase phase);
+    void endTouch();
 
     void processSelection();
     void collectScopes();
@@ -88,22 +88,22 @@ private:
     const Trace trace_;
     Dealer dealer_;
     Ledger ledger_;
-    Board board_;
+    Board model_;
     /// The moves that the view has not been handed yet.
     Routes routes_;
     stage::Ref<stage::Group> frame_;
     Field& view_;
-    Chain chain_;
+    Chain selection_;
 
     /// During a release: the chain, then its scopes.
     std::vector<Item*> collected_;
     /// A piece that is taken back leaves a null in its place.
     std::vector<Item*> trash_;
     std::deque<Removal> removals_;
-    std::vector<Replacement> replacements_;
+    std::vector<Replacement> replacement_;
     stage::Handle shuffleTimer_;
 
-    bool started_ = false, ready_ = false, interrupted_ = false, stopped_ = false;
+    bool started_ = false, gfield_is_ready_ = false, interrupted_ = false, stopped_ = false;
     bool inStep_ = false, releaseDue_ = false;
     /// The moves or the board gave out. Running out of tasks is not final, since one may be queued again.
     bool over_ = false;

@@ -17,7 +17,7 @@ void expose(const Items& scope, bool exposed)
 std::vector<Item*> Chain::scopeOf(const Item& super) const
 {
     std::vector<Item*> scope;
-    for (const Cell cell : scopes_[super.props().typeId - 1].around(*field_.cellOf(super), board_))
+    for (const Cell cell : scopes_[super.props().typeId - 1].around(*field_.getItemColRow(super), model_))
         if (Item* item = field_.itemAt(cell); !contains(*item))
             scope.push_back(item);
     return scope;
@@ -25,7 +25,7 @@ std::vector<Item*> Chain::scopeOf(const Item& super) const
 
 void Chain::selectItem(Item& item)
 {
-    if (item.props().exposed || !field_.cellOf(item))
+    if (item.props().exposed || !field_.getItemColRow(item))
         return;
     if (contains(item)) {
         if (items_.size() >= 2 && &item == items_[items_.size() - 2])
@@ -45,7 +45,7 @@ bool Chain::accepts(const Item& item) const
     if (items_.empty())
         return true;
     const Item& last = *items_.back();
-    return item.props().type == last.props().type && touching(*field_.cellOf(item), *field_.cellOf(last));
+    return item.props().type == last.props().type && touching(*field_.getItemColRow(item), *field_.getItemColRow(last));
 }
 
 void Chain::unselectFrom(std::size_t first)

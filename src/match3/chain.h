@@ -11,7 +11,7 @@ public:
     using OnSuper = std::function<void(SuperItemEvent::Name, Item& super, const Items& scope)>;
 
     Chain(const Board& board, Field& field, const std::vector<Scope>& scopes, const Trace& trace, OnSuper onSuper)
-        : board_(board), field_(field), scopes_(scopes), trace_(trace), onSuper_(std::move(onSuper))
+        : model_(board), field_(field), scopes_(scopes), trace_(trace), onSuper_(std::move(onSuper))
     {
     }
 
@@ -40,7 +40,7 @@ private:
     void deactivateIfShort();
     void exposeScopes();
 
-    const Board& board_;
+    const Board& model_;
     Field& field_;
     /// By element.
     const std::vector<Scope>& scopes_;

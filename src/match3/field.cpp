@@ -15,7 +15,7 @@ Field::Field(Stage& stage, const Params& params, const Board& board, const Trace
              Reports reports)
     : Group(stage),
       params_(params),
-      board_(board),
+      model_(board),
       trace_(trace),
       setting_(std::move(setting)),
       reports_(std::move(reports))
@@ -25,7 +25,7 @@ Field::Field(Stage& stage, const Params& params, const Board& board, const Trace
 
 Item* Field::itemAt(Cell cell)
 {
-    const Piece* piece = board_.at(cell);
+    const Piece* piece = model_.at(cell);
     if (!piece)
         return nullptr;
     Item*& item = items_[piece->serial];
@@ -34,9 +34,9 @@ Item* Field::itemAt(Cell cell)
     return item;
 }
 
-std::optional<Cell> Field::cellOf(const Item& item) const
+std::optional<Cell> Field::getItemColRow(const Item& item) const
 {
-    return board_.find(item.serial());
+    return model_.find(item.serial());
 }
 
 void Field::dispose(Item& item)
@@ -49,8 +49,8 @@ void Field::showCells()
 {
     if (params_.cellSize <= 0)
         throw Error("M3Field: c.cellsize == 0 ");
-    for (int col = 1; col <= board_.width(); ++col)
-        for (int row = 1; row <= board_.height(); ++row) {
+    for (int col = 1; col <= model_.width(); ++col)
+        for (int row = 1; row <= model_.height(); ++row) {
             Node& cell = makeCell({col, row});
             cell.moveTo(getCellPosition({col, row}));
             cell.onTouch([this](const Touch& touch) {
@@ -79,7 +79,7 @@ Node& Field::makeCell(Cell cell)
 
 void Field::update(const Routes& routes)
 {
-    std::vector<std::vector<Journey>> columns(board_.width());
+    std::vector<std::vector<Journey>> columns(model_.width());
     for (const auto& [end, route] : routes) {
         Item& item = *itemAt(end);
         item.visualize();
@@ -91,7 +91,7 @@ void Field::update(const Routes& routes)
         columns[route.start.col - 1].push_back(std::move(journey));
     }
 
-    routersInAction_ = board_.width();
+    routers_in_action_ = model_.width();
     for (auto& journeys : columns)
         add<Router>().run(std::move(journeys), [this] { columnDone(); });
 }
@@ -99,8 +99,14 @@ void Field::update(const Routes& routes)
 void Field::columnDone()
 {
     trace_.columnDone();
-    if (--routersInAction_ == 0)
+    if (--routers_in_action_ == 0)
         reports_.updated();
+}
+
+void Field::loseFocus()
+{
+    if (!moving())
+        reports_.touchEnded();
 }
 
 void Field::insertUnderAllItems(Node& node)
@@ -112,7 +118,7 @@ void Field::insertUnderAllItems(Node& node)
 
 Vec Field::getCellPosition(Cell cell) const
 {
-    if (cell.col < 1 || cell.col > board_.width() || cell.row < spawnRow || cell.row > board_.height())
+    if (cell.col < 1 || cell.col > model_.width() || cell.row < spawnRow || cell.row > model_.height())
         throw Error(fmt::format("M3Field: getCellPosition params col, row == {}, {}", cell.col, cell.row));
     return Vec{cell.col - 1.0, 1.0 * cell.row} * params_.cellSize;
 }
@@ -121,7 +127,7 @@ std::optional<Box> Field::bounds() const
 {
     const double cellReach = params_.cellSize / 2.0;
     const double itemReach = std::max(cellReach, params_.itemSize / 2.0);
-    const Vec last = getCellPosition({board_.width(), board_.height()});
+    const Vec last = getCellPosition({model_.width(), model_.height()});
     return Box{-itemReach, -cellReach, last.x + itemReach, last.y + itemReach};
 }
 

@@ -22,14 +22,16 @@ public:
 
     /// The item of the piece in that cell, made when first asked for; null when there is no piece.
     Item* itemAt(Cell cell);
-    std::optional<Cell> cellOf(const Item& item) const;
+    std::optional<Cell> getItemColRow(const Item& item) const;
     /// Deletes the item of a piece that has left the model.
     void dispose(Item& item);
 
     void showCells();
     /// One update at a time. When nothing moves, it reports before it returns.
     void update(const Routes& routes);
-    bool moving() const { return routersInAction_ > 0; }
+    bool moving() const { return routers_in_action_ > 0; }
+    /// Ends the touch on the board's behalf, unless pieces are moving.
+    void loseFocus();
     void insertUnderAllItems(stage::Node& node);
 
     stage::Vec getCellPosition(Cell cell) const;
@@ -41,13 +43,13 @@ private:
     void columnDone();
 
     const Params& params_;
-    const Board& board_;
+    const Board& model_;
     const Trace& trace_;
     Item::Setting setting_;
     Reports reports_;
     /// By serial.
     std::map<int, Item*> items_;
-    int routersInAction_ = 0;
+    int routers_in_action_ = 0;
 };
 
 } // namespace match3

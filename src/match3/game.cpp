@@ -41,7 +41,7 @@ void Game::stop()
 void Game::loseFocus()
 {
     if (brain_->running())
-        brain_->endTouch();
+        brain_->view().loseFocus();
 }
 
 void Game::insertUnderAllItems(stage::Node& node)
@@ -71,7 +71,7 @@ Items Game::getAllItems() const
 
 std::optional<Cell> Game::cellOf(const Item& item) const
 {
-    return brain_->running() ? brain_->view().cellOf(item) : std::nullopt;
+    return brain_->running() ? brain_->view().getItemColRow(item) : std::nullopt;
 }
 
 Items Game::selection() const

@@ -25,7 +25,7 @@ Ledger::Ledger(std::vector<Task> tasks) : tasks_(std::move(tasks))
     int id = 0;
     for (Task& task : tasks_)
         task.id = ++id;
-    queue_.assign(tasks_.begin(), tasks_.end());
+    tasks_queue_.assign(tasks_.begin(), tasks_.end());
 }
 
 void Ledger::beginMove()
@@ -36,14 +36,14 @@ void Ledger::beginMove()
 
 void Ledger::recordItems(const Kinds& pieces, double points)
 {
-    record(pieces, points);
+    updateStats(pieces, points);
     move_.comboType = pieces.back()->type;
 }
 
-void Ledger::record(const Kinds& pieces, double points)
+void Ledger::updateStats(const Kinds& pieces, double points)
 {
     score_ += points;
-    move_.points += points;
+    move_.earned_points += points;
     if (move_.completedTask)
         return;
     towardTask_.points += points;
@@ -75,7 +75,7 @@ std::optional<int> Ledger::completeTask()
     if (!taskDone())
         return std::nullopt;
     const int id = currentTask().id;
-    queue_.pop_front();
+    tasks_queue_.pop_front();
     move_.completedTask = true;
     towardTask_ = {};
     return id;
@@ -85,9 +85,9 @@ void Ledger::resetTask(int id)
 {
     if (id < 1 || id > std::ssize(tasks_))
         return;
-    if (queue_.empty())
+    if (tasks_queue_.empty())
         towardTask_ = {};
-    queue_.push_back(tasks_[id - 1]);
+    tasks_queue_.push_back(tasks_[id - 1]);
 }
 
 } // namespace match3

@@ -21,17 +21,17 @@ public:
 
     /// A chain was accepted. Its move lasts until the next one is.
     void beginMove();
-    void record(const Kinds& pieces, double points);
+    void updateStats(const Kinds& pieces, double points);
     /// The same for a chain, or for pieces removed outside one, which unlike a scope also name the move's type.
     void recordItems(const Kinds& pieces, double points);
 
     int moves() const { return moves_; }
     double score() const { return score_; }
-    double movePoints() const { return move_.points; }
+    double movePoints() const { return move_.earned_points; }
     const std::string& comboType() const { return move_.comboType; }
 
-    bool hasTask() const { return !queue_.empty(); }
-    const Task& currentTask() const { return queue_.front(); }
+    bool hasTask() const { return !tasks_queue_.empty(); }
+    const Task& currentTask() const { return tasks_queue_.front(); }
     TaskProgress taskProgress() const;
     /// Takes the current task off the queue when it is done, and answers its id.
     std::optional<int> completeTask();
@@ -39,7 +39,7 @@ public:
 
 private:
     struct Move {
-        double points = 0;
+        double earned_points = 0;
         std::string comboType;
         /// What else such a move collects does not count toward the next task.
         bool completedTask = false;
@@ -52,7 +52,7 @@ private:
     bool taskDone() const;
 
     std::vector<Task> tasks_;
-    std::deque<Task> queue_;
+    std::deque<Task> tasks_queue_;
     int moves_ = 0;
     double score_ = 0;
     Move move_;

@@ -3,7 +3,7 @@
 namespace match3 {
 namespace {
 
-constexpr stage::Millis cellTime{150};
+constexpr stage::Millis cell_time{150};
 
 } // namespace
 
@@ -19,7 +19,7 @@ void Router::run(std::vector<Journey> journeys, stage::Action done)
     std::ranges::stable_sort(journeys, std::greater{}, [](const Journey& journey) { return journey.steps.size(); });
     int entered = 0;
     for (const Journey& journey : journeys) {
-        send(journey, journey.isNew ? cellTime * entered++ : stage::Millis{});
+        send(journey, journey.isNew ? cell_time * entered++ : stage::Millis{});
         if (journey.isNew)
             journey.item->invokeEvent(ItemEvent::Name::move, 0, ItemEvent::Phase::began);
     }
@@ -30,7 +30,7 @@ void Router::send(const Journey& journey, stage::Millis delay)
     Item& item = *journey.item;
     stage::Tween& way = tween(delay);
     for (const stage::Vec step : journey.steps)
-        way.then(cellTime).to(item.x, step.x).to(item.y, step.y);
+        way.then(cell_time).to(item.x, step.x).to(item.y, step.y);
     way.onDone([this, &item] { arrive(item); });
 }
 

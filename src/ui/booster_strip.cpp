@@ -121,7 +121,7 @@ void BoosterStrip::addBuyAll(Vec position, double priceOffset)
 
 void BoosterStrip::toggleOffers(Booster booster)
 {
-    offers_.remove();
+    mc.remove();
     open_ = open_ == booster ? std::nullopt : std::optional(booster);
     for (const Booster other : boosters)
         stuff_arr[other].top_rect->alpha = open_ && other != booster ? 0.6 : 0;
@@ -129,8 +129,8 @@ void BoosterStrip::toggleOffers(Booster booster)
         return;
 
     const double u = setup_.u, away = slotSide * u * 0.85 / 2 + 12 * u;
-    offers_ = parent()->add<Group>().at(x, y + (setup_.offersBelow ? away : -away));
-    offers_->add<Rect>(60 * u, 20 * u, black()).rounded(2 * u);
+    mc = parent()->add<Group>().at(x, y + (setup_.offersBelow ? away : -away));
+    mc->add<Rect>(60 * u, 20 * u, black()).rounded(2 * u);
     double atX = -20 * u;
     for (const BoosterOffer offer : offersFor(shell_, booster)) {
         addOffer(booster, offer, atX);
@@ -141,7 +141,7 @@ void BoosterStrip::toggleOffers(Booster booster)
 void BoosterStrip::addOffer(Booster booster, BoosterOffer offer, double atX)
 {
     const double u = setup_.u;
-    Group& card = offers_->add<Group>().at(atX, 0);
+    Group& card = mc->add<Group>().at(atX, 0);
     card.add<Rect>(18 * u, 18 * u, white(0.3)).rounded(1.5 * u);
     card.add<Image>(boosterPicture(booster)).scaled(u * 0.07).at(-3 * u, -3 * u);
     addPlatedText(card, fmt::format("x{}", offer.num), 5 * u, {4 * u, -2 * u}, {2 * setup_.scl, 0}, 1);

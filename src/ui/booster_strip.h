@@ -61,7 +61,8 @@ private:
     Setup setup_;
     PerBooster<Slot> stuff_arr{};
     std::optional<Booster> open_;
-    Ref<Group> offers_;
+    /// The open slot's offers.
+    Ref<Group> mc;
 };
 
 } // namespace ui
