@@ -151,12 +151,15 @@ void MapScene::startPaidLevel(HouseId house)
 void MapScene::downloadThenPlay(HouseId house)
 {
     Image& story = add<Image>(storyPicture(house.loc)).sized(shell_.W, shell_.H).at(stage().centre());
+    // Under the story, a house would take the taps meant for the Play button.
+    world.visible = false;
     const auto ended = [this, house, &story] {
         if (hasPictures(shell_, house)) {
             addPlayButton(shell_, *this, buttons, [this] { enterLevel(); });
             return;
         }
         story.remove();
+        world.visible = true;
         shell_.refundLevel(packOf(house.loc) + " has not arrived");
         levelStarting_ = false;
     };

@@ -32,9 +32,10 @@ World::World(Shell& shell, ButtonList& buttons, std::function<void(HouseId)> onT
       shell_(shell),
       buttons_(buttons),
       onTap_(std::move(onTap)),
-      tileLayer_(add<Group>()),
-      tiles_(tileCount)
+      tileLayer_(add<Group>())
 {
+    for (int i = 1; i <= tileCount; ++i)
+        tiles_.push_back({fmt::format("image/maps/map/{}.jpg", i), mapHeight() / tileCount * (i - 0.5)});
     for (const HouseId id : allHouses()) {
         const Vec position = housePositions[id.levelNumber() - 1];
         houses_.push_back({id, {position.x * mapUnit.x, position.y * mapUnit.y}});
@@ -78,15 +79,11 @@ void World::refresh()
 void World::refreshTiles()
 {
     const double h = mapHeight() / tileCount, reach = shell_.H / 2 + h / 2 + 50 * mapUnit.y;
-    for (int i = 0; i < tileCount; ++i) {
-        const double ty = h * (i + 0.5);
-        if (std::abs(ty - viewCentre()) > reach)
-            tiles_[i].remove();
-        else if (!tiles_[i])
-            tiles_[i] = tileLayer_.add<Image>(fmt::format("image/maps/map/{}.jpg", i + 1))
-                            .sized(shell_.W, h)
-                            .at(shell_.W / 2, ty);
-    }
+    for (MapTile& tile : tiles_)
+        if (std::abs(tile.ty - viewCentre()) > reach)
+            tile.map_part.remove();
+        else if (!tile.map_part)
+            tile.map_part = tileLayer_.add<Image>(tile.pic).sized(shell_.W, h).at(shell_.W / 2, tile.ty);
 }
 
 /// The band is wide enough for a drawing to be whole when it comes into view.
@@ -105,7 +102,7 @@ void World::refreshHouses()
 void World::showHouse(MapHouse& house)
 {
     house.awaitsRebuild = false;
-    switch (levelState(shell_.login_obj, house.id, stage().pictures().available(house.id.miniature()))) {
+    switch (levelState(shell_.login_obj, house.rname, stage().pictures().available(house.rname.miniature()))) {
     case CONST_LEVEL_WON: return drawWon(house);
     case CONST_LEVEL_OPEN: return drawOpen(house);
     case CONST_LEVEL_LOCKED: return drawLocked(house);
@@ -129,14 +126,14 @@ Image& World::addRuins(MapHouse& house, double scale)
 {
     Group& drawing = newDrawing(house).scaled(mapUnit.x * scale);
     drawing.y -= 3 * mapUnit.y;
-    return drawing.add<Image>(fmt::format("image/houses/ruins/{}.png", ruinsNames[house.id.loc]));
+    return drawing.add<Image>(fmt::format("image/houses/ruins/{}.png", ruinsNames[house.rname.loc]));
 }
 
 void World::drawWon(MapHouse& house)
 {
     Group& drawing = newDrawing(house).scaled(shell_.scl * 0.24);
-    const Image& mini = drawing.add<Image>(house.id.miniature());
-    const int stars = shell_.login_obj_get_item_lvl(house.id.starsKey());
+    const Image& mini = drawing.add<Image>(house.rname.miniature());
+    const int stars = shell_.login_obj_get_item_lvl(house.rname.starsKey());
     for (int k = 1; k <= 3; ++k) {
         Group& slot = drawing.add<Group>().scaled(0.38);
         slot.at(50 * (k - 2), -mini.height() / 2 + 5 * mapUnit.y - (k == 2 ? 20 : 0));
@@ -144,28 +141,28 @@ void World::drawWon(MapHouse& house)
         if (k <= stars)
             slot.add<Image>("image/interface/win/star_on.png");
     }
-    makeTappable(drawing, house.id);
+    makeTappable(drawing, house.rname);
     drawing.setScale(mapUnit.x * 1.3);
 }
 
 void World::drawOpen(MapHouse& house)
 {
     addRuins(house, 0.85);
-    if (isStarLocked(shell_, house.id)) {
+    if (isStarLocked(shell_, house.rname)) {
         Image& lock = house.home->add<Image>("image/interface/buttons/lock_btn.png").at(0, 90);
         transitionUpDown(lock, 1200ms, 50);
-        makeTappable(lock, house.id);
+        makeTappable(lock, house.rname);
         addStarLabel(house);
         return;
     }
-    makeTappable(house.home->add<Image>("image/interface/buttons/empty_btn.png").at(0, 100), house.id);
+    makeTappable(house.home->add<Image>("image/interface/buttons/empty_btn.png").at(0, 100), house.rname);
     transitionUpDown(house.home->add<Image>("image/interface/buttons/arrow.png").at(0, -20), 400ms, 30);
 }
 
 void World::drawLocked(MapHouse& house)
 {
     addRuins(house, 0.8).greyscale = true;
-    if (isStarLocked(shell_, house.id)) {
+    if (isStarLocked(shell_, house.rname)) {
         house.home->add<Image>("image/interface/buttons/lock_btn.png").at(0, 130).greyscale = true;
         addStarLabel(house);
     } else {
@@ -176,7 +173,7 @@ void World::drawLocked(MapHouse& house)
 void World::addStarLabel(MapHouse& house)
 {
     house.txt = add<Group>().at(house.place + Vec{0, 12 * mapUnit.y});
-    const std::string count = fmt::format("{}/{}", shell_.login_obj_get_stars_summery(), starLock(shell_, house.id));
+    const std::string count = fmt::format("{}/{}", shell_.login_obj_get_stars_summery(), starLock(shell_, house.rname));
     const Text& text = house.txt->add<Text>(count, 65 * mapUnit.x).colored({1, 1, 0});
     Image& star = house.txt->add<Image>("image/interface/win/star_on.png").scaled(0.5 * mapUnit.x);
     star.at(text.width() / 2 + star.drawnWidth() / 2, -0.5 * mapUnit.y);

@@ -7,8 +7,15 @@ namespace map {
 
 using namespace ui;
 
+struct MapTile {
+    FilePath pic;
+    /// The height of its middle, in the world's own frame.
+    double ty;
+    Ref<Image> map_part;
+};
+
 struct MapHouse {
-    HouseId id;
+    HouseId rname;
     /// In the world's own frame.
     Vec place;
     Ref<Group> home;
@@ -56,7 +63,7 @@ private:
     ButtonList& buttons_;
     std::function<void(HouseId)> onTap_;
     Group& tileLayer_;
-    std::vector<Ref<Image>> tiles_;
+    std::vector<MapTile> tiles_;
     std::vector<MapHouse> houses_;
 };
 

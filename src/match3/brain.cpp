@@ -329,7 +329,8 @@ void Brain::report()
 
 bool Brain::isSpokenFor(const Item& item) const
 {
-    return item.props().exposed || selection_.contains(item) || std::ranges::count(collected_, &item) || inTrash(item) ||
+    return item.props().exposed || selection_.contains(item) || std::ranges::count(collected_, &item) ||
+           inTrash(item) ||
            std::ranges::any_of(replacement_, [&](const Replacement& pair) { return pair.fresh.get() == &item; });
 }
 

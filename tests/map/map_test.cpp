@@ -174,6 +174,20 @@ TEST_F(Map, ALaterLocationTellsItsStoryAndAFailedDownloadCanBeRepeated)
     EXPECT_EQ(profile().cur_loc, c1);
 }
 
+TEST_F(Map, AHouseDraggedUnderTheStoryDoesNotTakeThePlayButtonsTap)
+{
+    reach(c1);
+    tapHouse(c1);
+    choose("play");
+    const Vec play = map().buttons.named("play")->centre();
+    const HouseId won = HouseId::ofLevel(16);
+    ASSERT_FALSE(map().world.house(won).home);
+    map().world.scrollBy(play.y - placeOf(won).y);
+    map().world.house(won).home->x = play.x;
+    tapPlayButton();
+    EXPECT_FALSE(onMap());
+}
+
 TEST_F(Map, LostPicturesAreFetchedAgainWhenThereIsAConnection)
 {
     reach(v13);
