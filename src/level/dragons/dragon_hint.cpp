@@ -16,7 +16,7 @@ void DragonHint::addDrakeHint(DragonUnit& dragon)
 
     drake_ = dragon;
     dragon.hinting = true;
-    panel_ = layers_.front.add<Group>().at(std::min(750 * sclx, W - 61 * scl), 90 * scl);
+    panel_ = layers_.front.add<Group>().at(std::min(750 * sclx, W - 61 * scl), 116 * scl);
     panel_->tween(300ms, Ease::inQuad).fadeFrom(0);
     fillPanel(dragon);
     arrow_ = layers_.fxLayer.add<Image>("image/tutorial/arrow.png").at(W / 4, H / 2.5).scaled(0.5 * scl);
@@ -30,12 +30,12 @@ void DragonHint::fillPanel(const DragonUnit& dragon)
     addLine(colourOf(dragon._type) + " dragon", {0, -38}, 18);
     addLine(fmt::format("level {}", dragon.lvl), {0, -16}, 14);
 
-    HealthBar& bar = panel_->add<HealthBar>(scl).at(0, 2 * scl).scaled(1.8);
+    HealthBar& bar = panel_->add<HealthBar>(scl).scaled(1.8);
     bar.hpb.xScale = dragon.health();
     const std::string health = numberText(std::max(0.0, dragon._hp)) + "/" + numberText(dragon._hp_max);
     panel_->add<Text>(health, 6 * scl, Font::systemBold).at(bar.position()).colored(black());
 
-    const Text& weakness = addLine("Weakness to: ", {-11, 25}, 16);
+    const Text& weakness = addLine("Weakness to: ", {-11, 21}, 16);
     panel_->add<Image>(pictureOf(weaknessOf(dragon._type)))
         .at(weakness.x + weakness.width() / 2 + 10 * scl, weakness.y)
         .scaled(0.15 * scl);

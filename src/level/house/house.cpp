@@ -37,11 +37,16 @@ House::House(LevelScene& level)
     houseSlots_.tween(550ms, Ease::inQuad).fadeFrom(0).onDone([this] { scatterParts(); });
 }
 
+double House::raise() const
+{
+    return raiseOf(setup_.house.levelNumber()) * scl;
+}
+
 Image& House::addPicture(const std::string& name)
 {
     const Image& tube = level_.hud.center_tube;
     Image& picture = layers_.house.add<Image>(setup_.house.picture(name)).scaled(scale);
-    const double ground = tube.y - tube.drawnHeight() / 2 - raiseOf(setup_.house.levelNumber()) * scl;
+    const double ground = tube.y - tube.drawnHeight() / 2 - raise();
     return picture.at(W / 2, ground - picture.drawnHeight() / 3.5);
 }
 

@@ -16,6 +16,8 @@ public:
     const double scale = scl * 0.15;
 
     Vec centre() const { return body_.position(); }
+    /// By how much its picture is lifted, so that a house drawn lower on its canvas stands on the ground.
+    double raise() const;
     int placedCount() const { return static_cast<int>(houseSlots_.numChildren()); }
     /// The part that waits on the board, from its birth until it is placed.
     HousePart* part() const { return part_.get(); }

@@ -54,9 +54,11 @@ Millis Finale::partClouds()
 
 Millis Finale::growCrystals()
 {
-    fadeIn("crystal1", {-590, 354}, 1000ms);
-    fadeIn("crystal2", {491, 521}, 1500ms);
-    return fadeIn("crystal3", {510, 430}, 2000ms);
+    // They stay on the ground when the house is raised.
+    const double drop = level_.house.raise() / level_.house.scale;
+    fadeIn("crystal1", {-590, 354 + drop}, 1000ms);
+    fadeIn("crystal2", {491, 521 + drop}, 1500ms);
+    return fadeIn("crystal3", {510, 430 + drop}, 2000ms);
 }
 
 Millis Finale::wakeFairies()

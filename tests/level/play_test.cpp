@@ -1,0 +1,294 @@
+#include "map/map_scene.h"
+#include "support/level_play.h"
+
+#include <gtest/gtest.h>
+
+namespace support {
+namespace {
+
+const Chain topThree{{1, 1}, {2, 1}, {3, 1}};
+
+/// The first house, of three parts, on a board where nothing but fire is dealt and needed.
+struct FireLevel : LevelRig {
+    explicit FireLevel(Rows rows = {}, const std::vector<std::string>& board = {})
+    {
+        rows.merge(boardRows(board));
+        rows.merge(Rows{{"fire_elm_val", "3_3_3"}, {"fire_element%", "100"}, {"max_moves", "20"}});
+        for (const Element element : elements)
+            rows.merge(Rows{{nameOf(element) + "_elm_val", "0_0_0"}, {nameOf(element) + "_element%", "0"}});
+        setRows(1, rows);
+        skipTutorials();
+        for (const auto& [name, value] : Rows{{"points_for_element", "100"},
+                                              {"extra_move_points", "10"},
+                                              {"dragon_damage_\u0445", "3"},
+                                              {"dragon_lvl_1_hp", "3000"},
+                                              {"dragon_lvl_1_attack_turns", "1"}})
+            shell().data_obj.set(name, value);
+    }
+
+    void earnAndPlace()
+    {
+        playChain(topThree);
+        placePart();
+        frames(1);
+        settle();
+    }
+    level::DragonUnit& dragon() { return *Ref(level().dragons.living()); }
+    void waitForDragon()
+    {
+        ASSERT_TRUE(waitUntil([this] { return level().dragons.living() && !dragon().fresh(); }));
+    }
+};
+
+Rows withDragon(const std::string& colour, Rows rows = {})
+{
+    rows.merge(Rows{{"dragon_on_turn", "0;1"}, {colour + "_dragon_prob", "1"}});
+    return rows;
+}
+
+TEST(Level, TheFirstGoesFromItsTutorialToTheWinRecords)
+{
+    LevelRig game;
+    game.startLevel(1);
+    EXPECT_TRUE(game.findImage("finger.png"));
+    game.playChain(game.findChain("fire"));
+    EXPECT_EQ(game.stats().moves_done, 0) << "only green can be touched";
+
+    game.playChain({{3, 2}, {4, 2}, {5, 2}});
+    EXPECT_EQ(game.profile().items["3elm_tutor"], 1);
+    game.profile().consumes[Booster::robot] = 2;
+    for (int step = 0; step < 60 && !game.level().state.decided(); ++step)
+        game.playStep();
+    ASSERT_TRUE(game.level().state._win);
+    EXPECT_FALSE(game.findImage("finger.png"));
+    EXPECT_FALSE(game.tapButton("next"));
+
+    ASSERT_TRUE(game.waitUntil([&] { return game.findText("next"); }));
+    ItemCounters& items = game.profile().items;
+    EXPECT_EQ(items["part_tutor"], 1);
+    EXPECT_EQ(items["level_v1_win"], 1);
+    EXPECT_EQ(items["level_v1_stars"], level::starsFor(game.level().setup, game.stats().scores));
+    EXPECT_EQ(game.profile().consumes[Booster::robot], 0);
+    EXPECT_EQ(game.shell().temp_obj.unlocked_house, HouseId{});
+
+    game.tapButton("next");
+    game.tapButton("next");
+    game.wait(1s);
+    EXPECT_TRUE(game.scene<map::MapScene>());
+}
+
+TEST(Level, TheSecondTeachesTheDragonsWeakness)
+{
+    LevelRig game;
+    game.startLevel(2);
+    game.wait(1s);
+    game.tap(Ref(game.level().dragons.living())->position());
+    game.wait(500ms);
+    EXPECT_TRUE(game.findText("red dragon"));
+    EXPECT_FALSE(game.level().board.game.getItem(4, 5)->visible);
+
+    game.dragChain({{4, 3}, {4, 4}, {5, 5}, {5, 6}, {4, 6}, {3, 6}, {3, 5}});
+    EXPECT_EQ(game.stats().moves_done, 1);
+    EXPECT_TRUE(game.level().board.game.getItem(4, 5)->visible);
+    EXPECT_FALSE(game.level().hint.open());
+    EXPECT_EQ(game.profile().items["drake_showed"], 1);
+}
+
+TEST(Level, ATutorialMasksNothingWithoutAChainOfItsElement)
+{
+    FireLevel game;
+    game.profile().items.clear();
+    game.startLevel(1);
+    game.playChain(topThree);
+    EXPECT_EQ(game.stats().moves_done, 1);
+}
+
+TEST(Level, AStarNeedsAScoreAboveItsThreshold)
+{
+    // Three chains of 300 and ten leftover moves of 10 make 1000.
+    for (const auto& [one, two, three, stars] : {std::tuple{"1000", "1500", "2000", 0},
+                                                 {"999", "1000", "2000", 1},
+                                                 {"300", "999", "1053", 2},
+                                                 {"300", "600", "1052", 3}}) {
+        FireLevel game({{"max_moves", "13"}, {"1star", one}, {"2star", two}, {"3star", three}});
+        game.startLevel(1);
+        for (int part = 0; part < 3; ++part)
+            game.earnAndPlace();
+        game.wait(10s);
+        EXPECT_EQ(game.stats().scores, 1000);
+        EXPECT_EQ(game.profile().items["level_v1_stars"], stars);
+        const auto lit = [](Image* image) { return image->file().ends_with("star_on.png") && image->showing(); };
+        EXPECT_EQ(std::ranges::count_if(game.level().descendants<Image>(), lit), stars);
+    }
+}
+
+TEST(Level, AHouseFinishedWith500PointsIsLost)
+{
+    FireLevel game;
+    game.shell().data_obj.set("points_for_element", "50");
+    game.startLevel(1);
+    game.earnAndPlace();
+    game.earnAndPlace();
+    game.playChain({{1, 1}, {2, 1}, {3, 1}, {4, 1}});
+    game.placePart();
+    game.wait(1s);
+    EXPECT_EQ(game.stats().scores, 500);
+    EXPECT_TRUE(game.findText("level failed"));
+}
+
+TEST(Level, APartSnapsOnlyNearItsSlotAndHoldsTheBoardUntilThen)
+{
+    FireLevel game;
+    game.startLevel(1);
+    game.playChain(topThree);
+    const double reach = 26 * game.shell().scaleGraphics;
+    game.placePart({reach + 1, 0});
+    game.wait(1s);
+    EXPECT_EQ(game.level().house.part()->position(), game.level().board.centre());
+    game.dragChain({{1, 1}, {1, 2}, {1, 3}});
+    EXPECT_EQ(game.stats().moves_done, 1);
+
+    game.placePart({reach - 1, 0});
+    EXPECT_EQ(game.level().house.placedCount(), 1);
+    EXPECT_TRUE(game.level().awaitsChain());
+}
+
+TEST(Level, AChainBreaksThawsAndLeavesASuperPiece)
+{
+    FireLevel game({{"fire_elm_val", "50_3_3"}}, {"", "", "", "", "ffffffs", "=#4sffs"});
+    game.startLevel(1);
+    game.dragChain({{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {6, 6}, {5, 6}});
+    EXPECT_TRUE(game.findText("Cool!"));
+    game.settle();
+    EXPECT_EQ(game.typeAt({1, 6}), "fire");
+    EXPECT_EQ(game.typeAt({2, 6}), "brick");
+    EXPECT_EQ(game.typeAt({3, 6}), "sun");
+    EXPECT_TRUE(game.level().board.game.getItem(5, 6)->props().isSuper);
+    game.wait(4s);
+    EXPECT_TRUE(game.findText("42"));
+    for (const auto& piece : game.level().board.game.getAllItems())
+        EXPECT_TRUE(piece->visible && piece->alpha == 1 && piece->rotation == 0);
+}
+
+TEST(Level, ADragonBurnsAPartAgainAndAgainAndDies)
+{
+    FireLevel game(withDragon("red"));
+    game.shell().data_obj.set("dragon_lvl_1_hp", "1800");
+    game.startLevel(1);
+    game.waitForDragon();
+    game.earnAndPlace();
+    // The fourth fire takes a part that was itself earned again.
+    for (int burns = 1; burns <= 4; ++burns) {
+        game.playChain(topThree);
+        ASSERT_TRUE(game.waitUntil([&] { return game.audio.count("dragons_fire") == burns; }));
+        EXPECT_EQ(game.level().house.placedCount(), 0);
+        game.placePart();
+        game.settle();
+    }
+    game.earnAndPlace();
+    EXPECT_FALSE(game.level().dragons.living());
+    EXPECT_FALSE(game.level().state.decided());
+    game.earnAndPlace();
+    EXPECT_TRUE(game.level().state._win);
+    EXPECT_EQ(game.level().house.placedCount(), 3);
+}
+
+TEST(Level, ADragonIsUnhurtWhileFreshAndThenHurtMostByItsWeakness)
+{
+    FireLevel game(withDragon("ice", {{"fire_elm_val", "50_3_3"}}));
+    game.enterLevel(1);
+    game.settle();
+    game.playChain(topThree);
+    EXPECT_EQ(game.stats().scores, 0);
+    game.waitForDragon();
+    game.drawChain(topThree);
+    game.frames(1);
+    EXPECT_EQ(game.dragon().potential_damage, 900);
+    game.lift(game.cellToScreen(topThree.back()));
+    EXPECT_EQ(game.dragon()._hp, 2100);
+    EXPECT_EQ(game.stats().scores, 900);
+}
+
+TEST(Level, ABirthWaitsForABurningPartAndNothingBurnsAfterTheLastTask)
+{
+    FireLevel game;
+    game.startLevel(1);
+    game.earnAndPlace();
+    game.earnAndPlace();
+    level::House& house = game.level().house;
+    level::HousePart& victim = *house.getNearestItemToBurn({});
+    game.dragChain(topThree);
+    game.wait(400ms);
+    house.burnPart(victim);
+    game.settle();
+    game.placePart();
+
+    game.dragChain(topThree);
+    game.wait(1100ms);
+    ASSERT_TRUE(victim.burning());
+    EXPECT_FALSE(house.part());
+    game.settle();
+    EXPECT_EQ(house.part(), &victim);
+    house.burnPart(*house.getNearestItemToBurn({}));
+    game.placePart();
+    game.frames(1);
+    EXPECT_TRUE(game.level().state._win);
+    EXPECT_EQ(house.placedCount(), 3);
+}
+
+TEST(Level, ATouchThatSlidesOffAButtonLeavesTheBoardAlive)
+{
+    FireLevel game;
+    game.startLevel(1);
+    game.drag({game.level().buttons.named("pause")->centre(), game.cellToScreen({1, 1}), game.cellToScreen({4, 1})});
+    EXPECT_FALSE(game.level().state._pause);
+    EXPECT_EQ(game.stats().moves_done, 0);
+    game.dragChain(topThree);
+    EXPECT_EQ(game.stats().moves_done, 1);
+}
+
+TEST(Level, TheLastTaskMayEndBehindThePauseWindow)
+{
+    FireLevel game;
+    game.startLevel(1);
+    game.earnAndPlace();
+    game.earnAndPlace();
+    game.dragChain(topThree);
+    game.tapButton("pause");
+    game.wait(3s);
+    ASSERT_TRUE(game.level().state.tasksDone);
+    game.tapButton("resume");
+    game.wait(1s);
+    game.placePart();
+    game.frames(1);
+    EXPECT_TRUE(game.level().state._win);
+}
+
+TEST(Level, OneThatCannotBeBuiltIsRefunded)
+{
+    const std::pair<Rows, std::string> faults[] = {
+        {{{"max_moves", ""}}, "max_moves is missing"},
+        {{{"3star", "0"}}, "3star is 0"},
+        {{{"fire_elm_val", "3_3"}}, "fire_elm_val"},
+        {{{"wood_cells", "8;1"}}, "8;1"},
+        {withDragon("red", {{"dragon_on_turn", "3"}}), "dragon_on_turn"},
+        {withDragon("red", {{"dragon_on_turn", "3;99"}}), "dragon_lvl_99_hp"},
+        {{{"fire_element%", "90"}}, "probabilities"},
+        {{}, "part03.png"},
+    };
+    for (const auto& [rows, complaint] : faults) {
+        SCOPED_TRACE(complaint);
+        FireLevel game(rows);
+        game.files.replaced["image/houses/village/1/parts/part03.png"] = std::nullopt;
+        game.profile().elix = 0;
+        game.enterLevel(1);
+        game.wait(1s);
+        EXPECT_EQ(game.console.count(complaint), 1);
+        EXPECT_EQ(game.dialogs.alerts.size(), 1u);
+        EXPECT_EQ(game.profile().elix, game.shell().levelCost());
+        EXPECT_TRUE(game.scene<map::MapScene>());
+    }
+}
+
+} // namespace
+} // namespace support

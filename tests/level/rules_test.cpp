@@ -1,0 +1,46 @@
+#include "level/rules.h"
+
+#include <gtest/gtest.h>
+
+namespace level {
+namespace {
+
+TEST(Rules, KindsComeByTheirWeights)
+{
+    const std::vector<KindWeight> kinds{{DragonKind::red, 1}, {DragonKind::black, 4}};
+    EXPECT_EQ(drawKind(kinds, 0.249), DragonKind::red);
+    EXPECT_EQ(drawKind(kinds, 0.25), DragonKind::black);
+    EXPECT_EQ(drawKind(kinds, 0.999), DragonKind::black);
+}
+
+TEST(Rules, AChainEarnsTheHighestWordThatItReaches)
+{
+    for (const auto& [length, word] :
+         {std::pair{5, ""}, {6, "Not Bad!"}, {7, "Not Bad!"}, {19, "Magnificent!"}, {25, "Unbelivable!"}})
+        EXPECT_EQ(comboWord(length), word);
+}
+
+TEST(Rules, OnlyBetterStarsRaiseTheTotal)
+{
+    ItemCounters items{{"stars_summery", 10}};
+    for (const auto& [stars, total] : {std::pair{2, 12}, {1, 12}, {3, 13}}) {
+        recordWin(items, HouseId::ofLevel(3), stars);
+        EXPECT_EQ(items["stars_summery"], total);
+    }
+    EXPECT_EQ(items["level_v3_stars"], 3);
+    EXPECT_EQ(items["level_v3_win"], 3);
+}
+
+TEST(Rules, AGiftIsGivenOnce)
+{
+    PlayerProfile profile;
+    grantGift(profile, HouseId::ofLevel(23), false);
+    EXPECT_EQ(profile.consumes[Booster::magnet], 0);
+    grantGift(profile, HouseId::ofLevel(3), false);
+    EXPECT_EQ(profile.consumes[Booster::magnet]--, 5);
+    grantGift(profile, HouseId::ofLevel(3), false);
+    EXPECT_EQ(profile.consumes[Booster::magnet], 4);
+}
+
+} // namespace
+} // namespace level
