@@ -29,8 +29,8 @@ const Wave* waveForMove(const LevelSetup& setup, int movesDone)
 
 DragonKind drawKind(const std::vector<KindWeight>& kinds, double random)
 {
-    const double total = kinds.back().per;
-    return std::ranges::find_if(kinds, [&](const KindWeight& kind) { return kind.per / total > random; })->id;
+    const double dragonWeightTotal = kinds.back().per;
+    return std::ranges::find_if(kinds, [&](const KindWeight& kind) { return kind.per / dragonWeightTotal > random; })->id;
 }
 
 std::string_view comboWord(int chainLength)

@@ -78,7 +78,7 @@ void readMedals(const Reader& reader, LevelSetup& setup)
     setup.medals[Medal::gold] = 0.95;
 }
 
-std::vector<Needs> readNeeds(const Reader& reader)
+std::vector<Needs> parseTSVBalance(const Reader& reader)
 {
     std::vector<Needs> parts;
     for (const Element element : elements) {
@@ -95,7 +95,7 @@ std::vector<Needs> readNeeds(const Reader& reader)
 
 void readPieces(const Reader& reader, LevelSetup& setup)
 {
-    const auto readCells = [&](const std::string& piece, const std::string& type) {
+    const auto get_places = [&](const std::string& piece, const std::string& type) {
         for (const auto& [col, row] : reader.pairs(type + "_cells")) {
             if (col < 1 || col > boardColumns || row < 1 || row > boardRows)
                 reader.fail(type + "_cells", fmt::format("names {};{}, which is not on the board", col, row));
@@ -103,12 +103,12 @@ void readPieces(const Reader& reader, LevelSetup& setup)
         }
     };
     for (const std::string obstacle : {"empty", "wood", "brick"})
-        readCells(obstacle, obstacle);
+        get_places(obstacle, obstacle);
     for (const Element element : elements) {
         const std::string name = nameOf(element), frozen = "freeze_" + name;
-        readCells(name, name);
-        readCells("super_" + name, name + "_scroll");
-        readCells(frozen, frozen);
+        get_places(name, name);
+        get_places("super_" + name, name + "_scroll");
+        get_places(frozen, frozen);
         setup.shares[name] = reader.getLevelParam(name + "_element%") / 100;
         setup.shares[frozen] = reader.getLevelParam(frozen + "%") / 100;
     }
@@ -149,7 +149,7 @@ LevelSetup readSetup(ParamTable& data_obj, HouseId house, bool cheats)
     LevelSetup setup{
         .house = house,
         .max_moves = roundToInt(reader.getLevelParam("max_moves")),
-        .Balance_arr = readNeeds(reader),
+        .Balance_arr = parseTSVBalance(reader),
         .points_for_element = reader.getParam("points_for_element"),
         .extra_move_points = reader.getParam("extra_move_points"),
         .movesBuyLimit = roundToInt(reader.getParam("buy_moves_times")),

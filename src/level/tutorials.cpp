@@ -59,11 +59,13 @@ void Tutorials::fade(const Ref<Group>& finger, double alpha)
     finger->tween(200ms, Ease::outQuad).fadeTo(alpha).tag("fade");
 }
 
-void Tutorials::dismiss(const Ref<Group>& finger)
+bool Tutorials::dismiss(const Ref<Group>& finger)
 {
-    if (finger)
-        shell_.print("Tutor used and removed");
+    if (!finger)
+        return false;
     finger.remove();
+    shell_.print("Tutor used and removed");
+    return true;
 }
 
 // Chains
@@ -86,20 +88,22 @@ void Tutorials::addElemsTutor()
     trace.forever();
 }
 
-void Tutorials::chainDrawn(bool drawing)
+void Tutorials::removeFingerTutor()
 {
-    fade(finger_tutor_, drawing ? 0 : 1);
-    fade(elems_tutor_, drawing ? 0 : 1);
+    if (dismiss(finger_tutor_))
+        shell_.login_obj_add_item_lvl("3elm_tutor");
+}
+
+void Tutorials::removeElemsTutor()
+{
+    if (dismiss(elems_tutor_))
+        shell_.login_obj_add_item_lvl("drake_showed");
 }
 
 void Tutorials::pieceRemoved()
 {
-    if (finger_tutor_)
-        shell_.login_obj_add_item_lvl("3elm_tutor");
-    if (elems_tutor_)
-        shell_.login_obj_add_item_lvl("drake_showed");
-    dismiss(finger_tutor_);
-    dismiss(elems_tutor_);
+    removeFingerTutor();
+    removeElemsTutor();
     liftMasks();
 }
 
@@ -135,9 +139,10 @@ void Tutorials::addPartTutor(const HousePart& part)
     if (seen("part_tutor"))
         return;
     shell_.login_obj_add_item_lvl("part_tutor");
-    const Vec start = level_.board.centre();
+    const Vec start = level_.board.centre() + Vec{0, 5 * scl};
     part_tutor_ = addFinger(start, largeFinger);
-    transitiontoto(*part_tutor_, 1s, start, part.slot);
+    // It ends below the slot, since a dragged part floats above the finger.
+    transitiontoto(*part_tutor_, 1s, start, part.slot + Vec{5, 10} * scl);
 }
 
 // Dragons
@@ -184,11 +189,11 @@ void Tutorials::followBag()
     const bool open = level_.boosters.barShown();
     if (!consume_tutor_ || open == static_cast<bool>(consumables_tutor_))
         return;
-    fade(consume_tutor_, open ? 0 : 1);
+    changeConsumeTutor(open ? 0 : 1);
     if (open)
-        consumables_tutor_ = addBobbingFinger(level_.boosters.placeOf(*taught_));
+        addConsumablesTutor(level_.boosters.placeOf(*taught_));
     else
-        dismiss(consumables_tutor_);
+        removeConsumablesTutor();
 }
 
 void Tutorials::boosterUsed(Booster booster)
@@ -196,17 +201,17 @@ void Tutorials::boosterUsed(Booster booster)
     shell_.login_obj_add_item_lvl(usesOf(booster));
     if (!consume_tutor_)
         return;
-    dismiss(consume_tutor_);
-    dismiss(consumables_tutor_);
+    removeConsumeTutor();
+    removeConsumablesTutor();
     if (booster != Booster::robot)
-        consumables_tutor_ = addBobbingFinger(level_.board.cellToScreen({4, booster == Booster::magnet ? 6 : 5}));
+        addConsumablesTutor(level_.board.cellToScreen({4, booster == Booster::magnet ? 6 : 5}));
 }
 
 void Tutorials::scoreChanged()
 {
-    dismiss(consumables_tutor_);
+    removeConsumablesTutor();
     if (taught_ != Booster::robot)
-        dismiss(consume_tutor_);
+        removeConsumeTutor();
 }
 
 } // namespace level

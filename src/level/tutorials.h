@@ -13,7 +13,8 @@ public:
     explicit Tutorials(LevelScene& level);
 
     /// The chain fingers step back while the player draws.
-    void chainDrawn(bool drawing);
+    void changeFingerTutor(double alpha) { fade(finger_tutor_, alpha); }
+    void changeElemsTutor(double alpha) { fade(elems_tutor_, alpha); }
     void pieceRemoved();
     void scoreChanged();
 
@@ -36,14 +37,21 @@ private:
     Group& addFinger(Vec tip, double size);
     Group& addBobbingFinger(Vec tip);
     static void fade(const Ref<Group>& finger, double alpha);
-    void dismiss(const Ref<Group>& finger);
+    /// False when it was not showing.
+    bool dismiss(const Ref<Group>& finger);
 
     void addFingerTutor();
+    void removeFingerTutor();
     void addElemsTutor();
+    void removeElemsTutor();
     void maskBoard();
     void liftMasks();
     void followDragon();
     void addConsumeTutor();
+    void changeConsumeTutor(double alpha) { fade(consume_tutor_, alpha); }
+    void removeConsumeTutor() { dismiss(consume_tutor_); }
+    void addConsumablesTutor(Vec tip) { consumables_tutor_ = addBobbingFinger(tip); }
+    void removeConsumablesTutor() { dismiss(consumables_tutor_); }
     void followBag();
 
     Group& masks_;

@@ -114,7 +114,8 @@ void Board::onSelected(Item& piece, int index)
     pieces.shiver(piece);
     playChainNote(index);
     level_.hint.removeDrakeHint();
-    level_.tutorials.chainDrawn(true);
+    level_.tutorials.changeFingerTutor(0);
+    level_.tutorials.changeElemsTutor(0);
     level_.boosters.onSelected(piece);
 }
 
@@ -128,13 +129,14 @@ void Board::onUnselected(Item& piece, int index)
         pieces.anti_dissolve();
     else
         playChainNote(index - 1);
-    level_.tutorials.chainDrawn(false);
+    level_.tutorials.changeFingerTutor(1);
+    level_.tutorials.changeElemsTutor(1);
 }
 
-void Board::playChainNote(int length)
+void Board::playChainNote(int delta_elm)
 {
     constexpr int highestNote = 10;
-    shell_.sound_play(fmt::format("tap_chip_{}", std::min(length, highestNote)));
+    shell_.sound_play(fmt::format("tap_chip_{}", std::min(delta_elm, highestNote)));
 }
 
 void Board::onSuperItemEvent(const match3::SuperItemEvent& event)
@@ -169,9 +171,9 @@ void Board::onCollectCombo(const match3::Items& pieces)
     praise(static_cast<int>(game.selection().size()));
 }
 
-void Board::praise(int chainLength)
+void Board::praise(int delta_elm)
 {
-    const std::string_view word = comboWord(chainLength);
+    const std::string_view word = comboWord(delta_elm);
     if (word.empty())
         return;
     Effects& effects = level_.effects;

@@ -58,8 +58,8 @@ private:
     void onCompleteTask();
     void onGameEnd(match3::GameEndEvent::Name name);
 
-    void playChainNote(int length);
-    void praise(int chainLength);
+    void playChainNote(int delta_elm);
+    void praise(int delta_elm);
     void clipAtTube();
 
     std::set<Hold> holds_;

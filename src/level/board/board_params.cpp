@@ -46,12 +46,15 @@ void addPieces(match3::Params& params, double junk)
     };
 }
 
-match3::Task taskFor(const Needs& needs)
+std::vector<match3::Task> getTasksFromBalance(const std::vector<Needs>& balance)
 {
-    match3::Task task;
-    for (const Element element : elements)
-        task.items[nameOf(element)] = needs[element];
-    return task;
+    std::vector<match3::Task> tasks;
+    for (const Needs& needs : balance) {
+        match3::Task& task = tasks.emplace_back();
+        for (const Element element : elements)
+            task.items[nameOf(element)] = needs[element];
+    }
+    return tasks;
 }
 
 } // namespace
@@ -76,8 +79,7 @@ match3::Params boardParams(const LevelSetup& setup)
     if (const auto gaps = setup.start_elems_arr.find("empty"); gaps != setup.start_elems_arr.end())
         params.transparentCells = gaps->second;
     addPieces(params, setup.junk);
-    for (const Needs& needs : setup.Balance_arr)
-        params.tasks.push_back(taskFor(needs));
+    params.tasks = getTasksFromBalance(setup.Balance_arr);
     return params;
 }
 

@@ -124,7 +124,7 @@ void PieceEffects::burstObstacle(Item& piece)
 {
     const std::string& type = piece.props().type;
     if (type == "boot" || type == "fish") {
-        burst(piece, "smell", 600ms).setTimeScale(1.7);
+        burst(piece, "smell", 600ms).scaled(1).setTimeScale(1.7);
     } else if (type == "wood") {
         burst(piece, "wood", 600ms).scaled(1);
         shell_.sound_play("wood_break");

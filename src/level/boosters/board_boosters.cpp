@@ -17,7 +17,7 @@ M3Consumable::M3Consumable(LevelScene& level, Booster kind) : Group(level.stage(
     tween(700ms, Ease::outExpo).yTo(H / 2 - 70 * scl).rotateTo(3600).onDone([this] { shake(); });
     addCover();
     // On every frame, since a move that is still playing out can bring new obstacles.
-    dimming_ = onFrame([this] { dimObstacles(true); });
+    dimming_ = onFrame([this] { hideNoComboItems(); });
 }
 
 void M3Consumable::addCover()
@@ -38,17 +38,28 @@ void M3Consumable::shake()
     });
 }
 
-void M3Consumable::dimObstacles(bool dimmed)
+void M3Consumable::hideNoComboItems()
 {
     for (const auto& piece : level_.board.game.getAllItems())
         if (!piece->props().isElement())
-            level_.pieceEffects.setDimmed(*piece, dimmed);
+            level_.pieceEffects.setDimmed(*piece, true);
+}
+
+void M3Consumable::showAllItems()
+{
+    dimming_.cancel();
+    level_.pieceEffects.anti_dissolve();
+}
+
+void M3Consumable::highlightItems(const match3::Items& pieces)
+{
+    for (const auto& piece : pieces)
+        level_.pieceEffects.addEmitter(*piece).scaled(2);
 }
 
 void M3Consumable::withdraw()
 {
-    dimming_.cancel();
-    dimObstacles(false);
+    showAllItems();
     cover_->tween(200ms).fadeTo(0).thenRemove();
     tween(200ms).fadeTo(0).thenRemove();
 }
@@ -63,8 +74,7 @@ void M3Consumable::begin(const std::string& sound, Millis coverStays)
 
 void M3Consumable::collect(const match3::Items& pieces)
 {
-    dimming_.cancel();
-    level_.pieceEffects.anti_dissolve();
+    showAllItems();
     level_.board.game.removeItems(pieces, true);
     level_.board.release(Hold::booster);
 }
@@ -74,6 +84,7 @@ void Magnet::attract(match3::Item& piece)
     begin("magnet_works", 600ms);
     match3::Items pieces = level_.board.game.getAllItems();
     std::erase_if(pieces, [&](const auto& other) { return other->props().type != piece.props().type; });
+    highlightItems(pieces);
     for (const auto& taken : pieces)
         pull(*taken);
 
@@ -87,10 +98,11 @@ void Magnet::attract(match3::Item& piece)
 
 void Magnet::pull(match3::Item& piece)
 {
-    level_.pieceEffects.marks(piece).magnetized = true;
+    PieceMarks& marks = level_.pieceEffects.marks(piece);
+    marks.magnetized = true;
     const Vec aim = piece.parent()->contentToLocal(position());
     piece.tween(pullTime, Ease::inExpo).moveTo(aim);
-    level_.pieceEffects.addEmitter(piece).scaled(2).tween(pullTime, Ease::inExpo).moveTo(aim);
+    marks.emit->tween(pullTime, Ease::inExpo).moveTo(aim);
 }
 
 void MagicStick::conjure(match3::Item& piece)
@@ -121,10 +133,9 @@ void MagicStick::strike(const match3::Items& pieces, Vec aim)
 {
     level_.effects.newLightning(*parent(), position() + Vec{0, 50}, aim, 500ms);
     toFront();
-    for (const auto& piece : pieces) {
+    highlightItems(pieces);
+    for (const auto& piece : pieces)
         level_.pieceEffects.marks(*piece).bewitched = true;
-        level_.pieceEffects.addEmitter(*piece).scaled(2);
-    }
     tween(200ms, Ease::inBounce).scaleTo(0.4 * scl).then(300ms).fadeTo(0).scaleTo(0);
     after(600ms, [this, pieces] {
         collect(pieces);

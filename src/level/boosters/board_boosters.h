@@ -17,13 +17,15 @@ protected:
     M3Consumable(LevelScene& level, Booster kind);
 
     void begin(const std::string& sound, Millis coverStays);
+    void highlightItems(const match3::Items& pieces);
     /// They count for the task, but cost no move and score nothing.
     void collect(const match3::Items& pieces);
 
 private:
     void addCover();
     void shake();
-    void dimObstacles(bool dimmed);
+    void hideNoComboItems();
+    void showAllItems();
 
     Ref<Rect> cover_;
     Handle dimming_;

@@ -16,8 +16,8 @@ void DragonHint::addDrakeHint(DragonUnit& dragon)
 
     drake_ = dragon;
     dragon.hinting = true;
-    panel_ = layers_.front.add<Group>().at(std::min(750 * sclx, W - 61 * scl), 116 * scl);
-    panel_->tween(300ms, Ease::inQuad).fadeFrom(0);
+    dragon_hinting_ = layers_.front.add<Group>().at(std::min(750 * sclx, W - 61 * scl), 116 * scl);
+    dragon_hinting_->tween(300ms, Ease::inQuad).fadeFrom(0);
     fillPanel(dragon);
     arrow_ = layers_.fxLayer.add<Image>("image/tutorial/arrow.png").at(W / 4, H / 2.5).scaled(0.5 * scl);
     step();
@@ -26,17 +26,17 @@ void DragonHint::addDrakeHint(DragonUnit& dragon)
 void DragonHint::fillPanel(const DragonUnit& dragon)
 {
     for (const char* picture : {"image/tutorial/tut_bg.png", "image/tutorial/tut_tit.png"})
-        panel_->add<Image>(picture).sized(120 * scl, 100 * scl);
+        dragon_hinting_->add<Image>(picture).sized(120 * scl, 100 * scl);
     addLine(colourOf(dragon._type) + " dragon", {0, -38}, 18);
     addLine(fmt::format("level {}", dragon.lvl), {0, -16}, 14);
 
-    HealthBar& bar = panel_->add<HealthBar>(scl).scaled(1.8);
+    HealthBar& bar = dragon_hinting_->add<HealthBar>(scl).scaled(1.8);
     bar.hpb.xScale = dragon.health();
     const std::string health = numberText(std::max(0.0, dragon._hp)) + "/" + numberText(dragon._hp_max);
-    panel_->add<Text>(health, 6 * scl, Font::systemBold).at(bar.position()).colored(black());
+    dragon_hinting_->add<Text>(health, 6 * scl, Font::systemBold).at(bar.position()).colored(black());
 
     const Text& weakness = addLine("Weakness to: ", {-11, 21}, 16);
-    panel_->add<Image>(pictureOf(weaknessOf(dragon._type)))
+    dragon_hinting_->add<Image>(pictureOf(dragon.vul))
         .at(weakness.x + weakness.width() / 2 + 10 * scl, weakness.y)
         .scaled(0.15 * scl);
 }
@@ -44,7 +44,7 @@ void DragonHint::fillPanel(const DragonUnit& dragon)
 /// The position and the size are in `scl`.
 Text& DragonHint::addLine(std::string_view text, Vec position, double size)
 {
-    return panel_->add<Text>(text, size * scl).at(position * scl).gradient(white(), rgb(15, 254, 245));
+    return dragon_hinting_->add<Text>(text, size * scl).at(position * scl).gradient(white(), rgb(15, 254, 245));
 }
 
 void DragonHint::removeDrakeHint()
@@ -52,7 +52,7 @@ void DragonHint::removeDrakeHint()
     if (const Ref<DragonUnit> dragon = std::exchange(drake_, nullptr))
         dragon->hinting = false;
     arrow_.remove();
-    if (const Ref<Group> panel = std::exchange(panel_, nullptr)) {
+    if (const Ref<Group> panel = std::exchange(dragon_hinting_, nullptr)) {
         panel->cancelTweens();
         panel->tween(200ms, Ease::inQuad).fadeTo(0).thenRemove();
     }

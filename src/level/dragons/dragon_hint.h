@@ -19,7 +19,7 @@ private:
     void fillPanel(const DragonUnit& dragon);
     Text& addLine(std::string_view text, Vec position, double size);
 
-    Ref<Group> panel_;
+    Ref<Group> dragon_hinting_;
     Ref<Image> arrow_;
     Ref<DragonUnit> drake_;
 };

@@ -1,5 +1,7 @@
 #include "level/dragons/dragon_unit.h"
 
+#include "level/rules.h"
+
 #include <fmt/core.h>
 
 namespace level {
@@ -22,14 +24,15 @@ DragonUnit::DragonUnit(const Screen& screen, Stage& stage, art::ArtRegistry& gam
                        const Wave& wave)
     : Placeable(stage),
       _type(kind),
+      vul(weaknessOf(kind)),
       lvl(wave.lvl),
       _hp_max(wave.hp),
       _hp(wave.hp),
       atk_reload_max(wave.attackTurns),
       atk_reload(wave.attackTurns),
-      _col_r(game_art.sets.at(kind).col_r),
+      _col_rr(std::pow(game_art.sets.at(kind).col_r, 2)),
       screen_(screen),
-      sprite_(addSprite(*this, game_art, kind))
+      _sprite_mc(addSprite(*this, game_art, kind))
 {
 }
 
@@ -42,16 +45,16 @@ std::string DragonUnit::sequenceFor(Act act) const
     case Act::Mimika: break;
     }
     const std::string face = fmt::format("Mimika_{}", stage().random().between(1, 3));
-    return sprite_.hasSequence(face) ? face : "Mimika_1";
+    return _sprite_mc.hasSequence(face) ? face : "Mimika_1";
 }
 
 void DragonUnit::setAct(Act act)
 {
     if (_dead)
         return;
-    act_ = act;
-    if (const std::string name = sequenceFor(act); name != sprite_.sequence().name)
-        sprite_.play(name);
+    _act = act;
+    if (const std::string name = sequenceFor(act); name != _sprite_mc.sequence().name)
+        _sprite_mc.play(name);
 }
 
 void DragonUnit::die()
@@ -67,7 +70,7 @@ void DragonUnit::unitFlyAway()
     const Vec sky = hinting ? Vec{screen_.W / 2.2, screen_.H / 4} : Vec{screen_.W, screen_.H / 2};
     for (int tries = 1; tries <= 10; ++tries) {
         destination_ = {random.unit() * sky.x, random.unit() * sky.y};
-        if (act_ == Act::Flyght && random.chance(0.4))
+        if (_act == Act::Flyght && random.chance(0.4))
             setAct(Act::Mimika);
         if ((destination_ - position()).length() >= 150 * screen_.scaleGraphics)
             return;
@@ -78,32 +81,34 @@ void DragonUnit::unitFlyAway()
 void DragonUnit::steer()
 {
     const Vec way = destination_ - position();
-    if (way.length() < 4 * speed_)
+    if (way.length() < 4 * _s)
         unitFlyAway();
-    if (!heading_) {
-        heading_ = way.angle();
-    } else if (const double off = dAngleRadian(*heading_, way.angle()); std::abs(off) < dragonTurnRate) {
-        heading_ = way.angle();
+    if (!a_) {
+        a_ = way.angle();
+    } else if (const double off = dAngleRadian(*a_, way.angle()); std::abs(off) < dragonTurnRate) {
+        a_ = way.angle();
         unitFlyAway();
     } else {
-        heading_ = dAngleRadian(*heading_, std::copysign(dragonTurnRate, off));
+        a_ = dAngleRadian(*a_, std::copysign(dragonTurnRate, off));
     }
 }
 
+/// Aimed at, it first flies on until its tail is on the screen.
 bool DragonUnit::holdsStill() const
 {
-    return damaging || (target && 0 < x && x < screen_.W);
+    const double behind = x + xScale * width();
+    return damaging || (target && 0 < behind && behind < screen_.W);
 }
 
 void DragonUnit::fly()
 {
     steer();
-    speed_ += (1.5 * screen_.scl - speed_) / 4;
+    _s += (_s_normal - _s) / 4;
     ++lived_;
 
-    const double pace = speed_ / (holdsStill() ? 100 : 1) / (hinting ? 2 : 1);
-    const Vec velocity = Vec{std::cos(*heading_), std::sin(*heading_)} * pace;
-    if (act_ != Act::Atack) {
+    const double pace = _s / (holdsStill() ? 100 : 1) / (hinting ? 2 : 1);
+    const Vec velocity = Vec{std::cos(*a_), std::sin(*a_)} * pace;
+    if (_act != Act::Atack) {
         if (!damaging && !target)
             face(velocity.x);
         moveTo(position() + velocity);

@@ -16,6 +16,8 @@ public:
     DragonUnit(const Screen& screen, Stage& stage, art::ArtRegistry& game_art, DragonKind kind, const Wave& wave);
 
     const DragonKind _type;
+    /// The element that it is weak to.
+    const Element vul;
     const int lvl;
     const double _hp_max;
     double _hp;
@@ -23,8 +25,8 @@ public:
     const int atk_reload_max;
     int atk_reload;
     Millis _reload = _reload_max;
-    /// The radius within which a touch hits it, before scaling.
-    const double _col_r;
+    /// The square of the radius within which a touch hits it, before scaling.
+    const double _col_rr;
 
     /// A chain is being drawn, and would take so much.
     bool target = false;
@@ -43,7 +45,7 @@ public:
 
     /// A dead dragon keeps the act it has.
     void setAct(Act act);
-    bool spritePlaying() const { return sprite_.isPlaying(); }
+    bool spritePlaying() const { return _sprite_mc.isPlaying(); }
     void die();
 
     /// Draws a new point to fly to.
@@ -58,12 +60,14 @@ private:
     bool holdsStill() const;
 
     const Screen& screen_;
-    Sprite& sprite_;
-    Act act_ = Act::Flyght;
+    Sprite& _sprite_mc;
+    Act _act = Act::Flyght;
     Vec destination_;
-    std::optional<double> heading_;
-    /// For each frame.
-    double speed_ = 8;
+    /// Its heading, in radians.
+    std::optional<double> a_;
+    /// Its speed for each frame, and the speed to which that eases.
+    double _s = 8;
+    const double _s_normal = 1.5 * screen_.scl;
     int lived_ = 0;
 };
 

@@ -26,7 +26,7 @@ Dragons::Dragons(LevelScene& level) : Concern(level)
 DragonUnit* Dragons::getNearestDrake(Vec point) const
 {
     DragonUnit* dragon = living();
-    return dragon && hit_test(*dragon, std::pow(dragon->_col_r * widthScale, 2), point) ? dragon : nullptr;
+    return dragon && hit_test(*dragon, dragon->_col_rr * widthScale * widthScale, point) ? dragon : nullptr;
 }
 
 void Dragons::step()
@@ -56,8 +56,9 @@ void Dragons::waveStep()
 
 void Dragons::soundAlarm()
 {
+    constexpr std::string_view alarmText = "Alarm! Dragon!";
     const Vec place{W / 2, H / 2 - 20 * scl};
-    Tween& throb = level_.effects.addMiniTxt(place, "Alarm! Dragon!", rgb(255, 1, 1), 40 * scl, 80).tween(150ms);
+    Tween& throb = level_.effects.addMiniTxt(place, alarmText, rgb(255, 1, 1), 40 * scl, 80).tween(150ms);
     for (const double size : {0.7, 1.0, 0.7, 1.0})
         throb.then(150ms, Ease::inQuad).delay(10ms).scaleTo(size);
     level_.effects.throwStars(place);
@@ -113,25 +114,28 @@ void Dragons::awaitAttack(DragonUnit& dragon)
 
 void Dragons::DragonAtack(DragonUnit& dragon)
 {
-    if (const Node* robot = level_.boosters.robot())
-        spitFire(dragon, robot->position(), [this] { level_.boosters.destroyRobot(); });
+    if (Node* robot = level_.boosters.robot())
+        spitFire(dragon, *robot, [this] { level_.boosters.destroyRobot(); });
     else if (HousePart* part = level_.house.getNearestItemToBurn(dragon.position()))
-        spitFire(dragon, part->slot, [this, part] { level_.house.burnPart(*part); });
+        spitFire(dragon, *part, [this, part] { level_.house.burnPart(*part); });
     else
         dragon.setAct(Act::Mimika);
 }
 
-void Dragons::spitFire(DragonUnit& dragon, Vec aim, Action strike)
+void Dragons::spitFire(DragonUnit& dragon, Node& victim, Action strike)
 {
     constexpr Millis flight = 300ms;
+    const Vec aim = victim.position();
     dragon.face(aim.x - dragon.x);
     dragon.setAct(Act::Atack);
     Sprite& fireball = level_.effects.addGfx(dragon.position(), "explosion").faded(0.5);
     fireball.tween(flight, Ease::outQuad).moveTo(aim).fadeTo(1).thenRemove();
 
-    level_.after(flight, [this, aim, strike = std::move(strike)] {
+    level_.after(flight, [this, victim = Ref(victim), strike = std::move(strike)] {
         shell_.sound_play(fmt::format("dragon_attack{}", random_.between(1, 3)));
-        level_.effects.addGfx(aim - Vec{0, 10 * widthScale}, "build_crash_small").faded(0.75);
+        // The robot has wandered on meanwhile.
+        if (victim)
+            level_.effects.addGfx(victim->position() - Vec{0, 10 * widthScale}, "build_crash_small").faded(0.75);
         strike();
         if (DragonUnit* attacker = living()) {
             attacker->atk_reload = attacker->atk_reload_max;
@@ -152,7 +156,7 @@ void Dragons::aimAt(DragonUnit& dragon) const
     if (chain.empty() || level_.board.held())
         return;
     for (const auto& piece : game.getAllItems())
-        if (piece->props().exposed || std::ranges::count(chain, piece) > 0)
+        if ((piece->props().exposed && piece->props().isElement()) || std::ranges::count(chain, piece) > 0)
             dragon.potential_damage += hitOn(setup_, dragon._type, piece->props().type);
 }
 

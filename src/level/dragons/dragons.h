@@ -34,7 +34,7 @@ private:
 
     void awaitAttack(DragonUnit& dragon);
     void DragonAtack(DragonUnit& dragon);
-    void spitFire(DragonUnit& dragon, Vec aim, Action strike);
+    void spitFire(DragonUnit& dragon, Node& victim, Action strike);
 
     void DamageDrake(DragonUnit& dragon, const match3::Items& pieces);
     void flyPiece(match3::Item& piece, Vec aim, Millis delay, Millis time, bool withSuper);

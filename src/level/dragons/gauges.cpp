@@ -1,7 +1,5 @@
 #include "level/dragons/gauges.h"
 
-#include "level/rules.h"
-
 #include <fmt/core.h>
 
 namespace level {
@@ -26,10 +24,10 @@ Line& HealthBar::addLine(double scl, Color color)
 }
 
 DragonGauges::DragonGauges(const Shell& shell, DragonUnit& dragon)
-    : Group(shell.stage), dragon_(dragon), bar_(add<HealthBar>(shell.scl)), lights_(add<Group>())
+    : Group(shell.stage), dragon_(dragon), hp_grp_(add<HealthBar>(shell.scl)), lights_(add<Group>())
 {
-    bar_.y = -dragon.yScale * 120 / 2.2 - 7 * shell.scl;
-    lights_.y = bar_.y - 8 * shell.scl;
+    hp_grp_.y = -dragon.yScale * 120 / 2.2 - 7 * shell.scl;
+    lights_.y = hp_grp_.y - 8 * shell.scl;
     addLights(shell.scl);
     if (shell.options_debug)
         debugText_ = add<Text>("", 8 * shell.scl, Font::system).outlined();
@@ -53,15 +51,15 @@ void DragonGauges::follow()
         showHealth();
     if (debugText_)
         debugText_->setText(fmt::format("{} hp, {} turns, weak to {}", dragon_._hp, dragon_.atk_reload,
-                                        nameOf(weaknessOf(dragon_._type))));
+                                        nameOf(dragon_.vul)));
 }
 
 void DragonGauges::showHealth()
 {
     constexpr int blinkFrames = 10;
     framesAimedAt_ = dragon_.target ? framesAimedAt_ + 1 : 0;
-    bar_.hpb.xScale = std::max(0.0, dragon_.health() - dragon_.potential_damage / dragon_._hp_max);
-    bar_.hpb_over.color = framesAimedAt_ / blinkFrames % 2 == 0 ? brightRed : dullRed;
+    hp_grp_.hpb.xScale = std::max(0.0, dragon_.health() - dragon_.potential_damage / dragon_._hp_max);
+    hp_grp_.hpb_over.color = framesAimedAt_ / blinkFrames % 2 == 0 ? brightRed : dullRed;
 }
 
 void DragonGauges::update_reload()
@@ -72,7 +70,7 @@ void DragonGauges::update_reload()
 
 void DragonGauges::showHit(Action done)
 {
-    bar_.hpb.tween(350ms, Ease::outQuad).to(bar_.hpb.xScale, dragon_.health()).onDone(std::move(done));
+    hp_grp_.hpb.tween(350ms, Ease::outQuad).to(hp_grp_.hpb.xScale, dragon_.health()).onDone(std::move(done));
 }
 
 } // namespace level

@@ -32,7 +32,7 @@ private:
     void showHealth();
 
     DragonUnit& dragon_;
-    HealthBar& bar_;
+    HealthBar& hp_grp_;
     Group& lights_;
     std::vector<Image*> fronts_;
     Ref<Text> debugText_;

@@ -24,7 +24,7 @@ void GoalIcon::show(int missing)
     const Millis countdown = shown_ > 3 ? 1000ms : 400ms;
     update_goal(0, shown_ / std::round(countdown / 30ms));
     checker_->tween(500ms).delay(countdown).fadeTo(1);
-    num_->tween(500ms).delay(countdown).fadeTo(0);
+    num_->tween(500ms).delay(countdown).onStart([this] { num_->cancelTweens("pop"); }).fadeTo(0).scaleTo(0.1);
 }
 
 void GoalIcon::update_goal(int target, double perFrame)
@@ -37,8 +37,10 @@ void GoalIcon::update_goal(int target, double perFrame)
         if (shown_ >= target + 1)
             return true;
         shown_ = target;
-        num_->cancelTweens("pop");
-        num_->tween(500ms, Ease::outBounce).scaleTo(1).tag("pop");
+        if (target > 0) {
+            num_->cancelTweens("pop");
+            num_->tween(500ms, Ease::outBounce).scaleTo(1).tag("pop");
+        }
         return false;
     });
 }

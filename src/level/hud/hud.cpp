@@ -38,14 +38,14 @@ Image& Hud::addBackdrops()
 void Hud::buildMoves()
 {
     Image& label = moves_grp_.add<Image>("image/interface/texts/moves.png").scaled(scl * 0.2);
-    Image& plate = moves_grp_.add<Image>("image/interface/buttons/moves.png").scaled(scl * 0.23);
+    Image& moves_plate = moves_grp_.add<Image>("image/interface/buttons/moves.png").scaled(scl * 0.23);
     const double top = shell_.options_alternative ? 0 : label.drawnHeight();
-    plate.at(W - plate.drawnWidth() / 2, top + 1.8 * plate.drawnHeight());
-    label.at(W - label.drawnWidth() / 2, plate.y - 22 * scl);
-    addHolder(moves_grp_, {W, plate.y});
+    moves_plate.at(W - moves_plate.drawnWidth() / 2, top + 1.8 * moves_plate.drawnHeight());
+    label.at(W - label.drawnWidth() / 2, moves_plate.y - 22 * scl);
+    addHolder(moves_grp_, {W, moves_plate.y});
 
     moves_label_ = &label;
-    moves_text_ = &moves_grp_.add<Text>("", 18 * scaleGraphics, Font::systemBold).at(plate.position());
+    moves_text_ = &moves_grp_.add<Text>("", 18 * scaleGraphics, Font::systemBold).at(moves_plate.position());
     moves_text_->gradient(white(), rgb(100, 242, 250)).embossed(black(), black());
     showMoves(state_.stats_obj.moves);
 }

@@ -1,6 +1,7 @@
 #include "level/win/win_window.h"
 
 #include "level/level_scene.h"
+#include "ui/decor.h"
 
 namespace level {
 
@@ -16,9 +17,7 @@ void WinWindow::showWinWindow(Action landed)
 
 void WinWindow::buildFrame()
 {
-    Image& chain = win_mc_->add<Image>("image/interface/pause/chain_long.png").scaled(scl * 0.25).rotated(180);
-    chain.at(W / 2, chain.drawnHeight() / 2);
-
+    ui::addChains(*win_mc_, scl);
     Image& panel = win_mc_->add<Image>("image/interface/win/bg_rect.png").at(W / 2, H / 2);
     panel.scaled(scl * (isTablet ? 0.3 : 0.24), scl * (isTablet ? 0.55 : 0.48));
     const Vec head{W / 2, panel.y - panel.drawnHeight() / 2.65};

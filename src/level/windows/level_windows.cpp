@@ -16,7 +16,7 @@ void LevelWindows::present()
     if (shell_.options_alternative)
         shell_.adverts.admob_hide();
     level_.boosters.hideBar();
-    window_ = layers_.windows.add<Window>(level_);
+    wnd_mc_ = layers_.windows.add<Window>(level_);
 }
 
 void LevelWindows::showBanner()
@@ -34,7 +34,7 @@ void LevelWindows::addShade()
 /// Gives the window, at rest wherever it has got to, for the caller to take off the screen.
 DropWindow& LevelWindows::dismiss()
 {
-    DropWindow& window = *std::exchange(window_, nullptr);
+    DropWindow& window = *std::exchange(wnd_mc_, nullptr);
     window.cancelTweens();
     return window;
 }
@@ -43,7 +43,7 @@ DropWindow& LevelWindows::dismiss()
 
 bool LevelWindows::pauseShown() const
 {
-    return dynamic_cast<PauseWindow*>(window_.get()) != nullptr;
+    return dynamic_cast<PauseWindow*>(wnd_mc_.get()) != nullptr;
 }
 
 void LevelWindows::pauseSwitch()
@@ -78,8 +78,10 @@ void LevelWindows::show_no_moves()
 
 void LevelWindows::grantVideoMoves()
 {
-    if (!state_.decided())
-        sendMoves(level_.hud.movesLabelPosition(), shell_.getCount("video_moves_bonus"), 0);
+    if (state_.decided())
+        return;
+    sendMoves(level_.hud.movesLabelPosition(), shell_.getCount("video_moves_bonus"), 0);
+    shell_.show_msg("LOL");
 }
 
 void LevelWindows::sendMoves(Vec from, int count, int price)
@@ -117,7 +119,7 @@ void LevelWindows::closeNoMoves()
 void LevelWindows::show_defeat()
 {
     // The no-moves window makes way, and leaves its shade.
-    if (window_)
+    if (wnd_mc_)
         dismiss().tween(600ms, Ease::outQuad).xTo(W).thenRemove();
     state_._defeat = true;
     shell_.login_obj.consumes = {};
@@ -150,11 +152,11 @@ bool LevelWindows::takeTouch(const Touch& touch)
 {
     if (!open())
         return false;
-    if (!window_ || shop_ || glitter_ || shell_.director.leaving() || window_->takeTouch(touch))
+    if (!wnd_mc_ || shop_ || glitter_ || shell_.director.leaving() || wnd_mc_->takeTouch(touch))
         return true;
     // Of the buttons under the window, only the one that opened the pause window still acts.
     const ui::ScreenButton* button = level_.buttons.find(touch.position);
-    return button && !window_->holds(*button) && !(pauseShown() && button->hint_txt == "pause");
+    return button && !wnd_mc_->holds(*button) && !(pauseShown() && button->hint_txt == "pause");
 }
 
 } // namespace level

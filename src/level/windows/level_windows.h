@@ -25,7 +25,7 @@ public:
     void showBanner();
 
     /// One of them is on the screen, even if only sliding in or away.
-    bool open() const { return window_ || wnd_bg_ || shop_; }
+    bool open() const { return wnd_mc_ || wnd_bg_ || shop_; }
     /// The gold window, from its opening until it is removed. It holds the stage's focus, and no button acts.
     Node* shop() const { return shop_.get(); }
     /// Hears each touch before the scene's buttons do; true keeps it from them.
@@ -41,7 +41,7 @@ private:
     bool pauseShown() const;
 
     /// The one that takes taps: none while it slides away.
-    Ref<DropWindow> window_;
+    Ref<DropWindow> wnd_mc_;
     Ref<Rect> wnd_bg_;
     Ref<Node> shop_;
     Ref<Node> glitter_;
