@@ -30,7 +30,8 @@ const Wave* waveForMove(const LevelSetup& setup, int movesDone)
 DragonKind drawKind(const std::vector<KindWeight>& kinds, double random)
 {
     const double dragonWeightTotal = kinds.back().per;
-    return std::ranges::find_if(kinds, [&](const KindWeight& kind) { return kind.per / dragonWeightTotal > random; })->id;
+    return std::ranges::find_if(kinds, [&](const KindWeight& kind) { return kind.per / dragonWeightTotal > random; })
+        ->id;
 }
 
 std::string_view comboWord(int chainLength)

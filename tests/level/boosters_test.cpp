@@ -1,4 +1,4 @@
-#include "support/level_play.h"
+#include "support/fire_level.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +18,6 @@ struct Boosted : LevelRig {
         take(booster);
     }
 
-    void take(Booster booster)
-    {
-        tapButton("bag");
-        wait(300ms);
-        tap(level().boosters.placeOf(booster));
-        wait(1s);
-    }
-    void useOn(match3::Cell cell)
-    {
-        tap(cellToScreen(cell));
-        settle();
-    }
     int collected(Element element) { return level().state.round()->progress[element]; }
 };
 
@@ -59,18 +47,93 @@ TEST(Boosters, TheStaffThawsIceSparesGapsAndBreaksBrick)
     EXPECT_NE(brick.typeAt({2, 6}), "brick");
 }
 
-TEST(Boosters, TheRobotKeepsTheBarShutUntilItIsDestroyed)
+TEST(Boosters, ACooldownEndsAfterItsMoves)
 {
-    Boosted game(Booster::robot);
-    ASSERT_TRUE(game.level().boosters.robot());
+    FireLevel game(Rows{{"fire_elm_val", "99_3_3"}});
+    game.shell().data_obj.set("mstick_cooldown", "2");
+    game.profile().consumes[Booster::mstick] = 2;
+    game.startLevel(1);
+    game.playChain(topThree);
+    game.take(Booster::mstick);
+    game.useOn({4, 4});
+    for (const int left : {1, 0}) {
+        game.playChain(topThree);
+        game.take(Booster::mstick);
+        EXPECT_EQ(game.profile().consumes[Booster::mstick], left);
+    }
+}
+
+TEST(Boosters, TheNextChainStartsItsNotesAndItsAimAfresh)
+{
+    for (const Booster booster : {Booster::magnet, Booster::mstick}) {
+        FireLevel game(withDragon("red", {{"fire_elm_val", "99_3_3"}}));
+        game.profile().consumes[booster] = 1;
+        game.startLevel(1);
+        game.waitForDragon();
+        game.take(booster);
+        game.useOn({4, 4});
+        game.frames(1);
+        EXPECT_FALSE(game.dragon().target);
+        EXPECT_EQ(game.dragon()._hp, 3000);
+
+        game.audio.played.clear();
+        game.drawChain({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}});
+        game.frames(1);
+        EXPECT_EQ(game.audio.played,
+                  (std::vector<std::string>{"tap_chip_1", "tap_chip_2", "tap_chip_3", "tap_chip_4", "tap_chip_5"}));
+        EXPECT_EQ(game.dragon().potential_damage, 500);
+        game.lift(game.cellToScreen({5, 1}));
+        EXPECT_FALSE(game.findText("Not Bad!"));
+    }
+}
+
+TEST(Boosters, TheRobotKeepsTheBarShutAndTakesTheDragonsBlast)
+{
+    FireLevel game(withDragon("red", {{"fire_elm_val", "3_99_3"}}));
+    game.profile().consumes[Booster::robot] = 1;
+    game.startLevel(1);
+    game.waitForDragon();
+    game.earnAndPlace();
+    game.take(Booster::robot);
+    const Ref<Node> robot = game.level().boosters.robot();
+    ASSERT_TRUE(robot);
     game.tapButton("bag");
     EXPECT_FALSE(game.level().boosters.barShown());
 
-    game.level().boosters.destroyRobot();
-    game.wait(1s);
-    EXPECT_EQ(game.level().layers.front.numChildren(), 0u);
+    game.playChain(topThree);
+    game.wait(5s);
+    EXPECT_FALSE(robot);
+    EXPECT_EQ(game.level().house.placedCount(), 1);
+    EXPECT_EQ(game.dragon().atk_reload, 1);
+
+    game.playChain(topThree);
+    game.wait(5s);
+    EXPECT_EQ(game.level().house.placedCount(), 0);
     game.tapButton("bag");
     EXPECT_TRUE(game.level().boosters.barShown());
+}
+
+TEST(Boosters, AFingerLeadsFromTheBagToTheGiftAndOnToTheBoard)
+{
+    LevelRig game;
+    game.startLevel(3);
+    const auto fingerNear = [&](Vec place) {
+        game.wait(500ms);
+        const Image* finger = game.findImage("finger.png");
+        return finger && (finger->parent()->position() - place).length() < 5 * game.shell().scl;
+    };
+    const Vec bag = game.level().hud.bagPosition();
+    EXPECT_TRUE(fingerNear(bag));
+    game.tap(bag);
+    EXPECT_TRUE(fingerNear(game.level().boosters.placeOf(Booster::magnet)));
+    game.tap(bag);
+    EXPECT_TRUE(fingerNear(bag));
+
+    game.take(Booster::magnet);
+    EXPECT_TRUE(fingerNear(game.cellToScreen({4, 6})));
+    EXPECT_EQ(game.profile().items["magnet_showed"], 1);
+    game.useOn(game.bestChain().front());
+    EXPECT_FALSE(fingerNear(game.cellToScreen({4, 6})));
 }
 
 } // namespace

@@ -1,50 +1,10 @@
 #include "map/map_scene.h"
-#include "support/level_play.h"
+#include "support/fire_level.h"
 
 #include <gtest/gtest.h>
 
 namespace support {
 namespace {
-
-const Chain topThree{{1, 1}, {2, 1}, {3, 1}};
-
-/// The first house, of three parts, on a board where nothing but fire is dealt and needed.
-struct FireLevel : LevelRig {
-    explicit FireLevel(Rows rows = {}, const std::vector<std::string>& board = {})
-    {
-        rows.merge(boardRows(board));
-        rows.merge(Rows{{"fire_elm_val", "3_3_3"}, {"fire_element%", "100"}, {"max_moves", "20"}});
-        for (const Element element : elements)
-            rows.merge(Rows{{nameOf(element) + "_elm_val", "0_0_0"}, {nameOf(element) + "_element%", "0"}});
-        setRows(1, rows);
-        skipTutorials();
-        for (const auto& [name, value] : Rows{{"points_for_element", "100"},
-                                              {"extra_move_points", "10"},
-                                              {"dragon_damage_\u0445", "3"},
-                                              {"dragon_lvl_1_hp", "3000"},
-                                              {"dragon_lvl_1_attack_turns", "1"}})
-            shell().data_obj.set(name, value);
-    }
-
-    void earnAndPlace()
-    {
-        playChain(topThree);
-        placePart();
-        frames(1);
-        settle();
-    }
-    level::DragonUnit& dragon() { return *Ref(level().dragons.living()); }
-    void waitForDragon()
-    {
-        ASSERT_TRUE(waitUntil([this] { return level().dragons.living() && !dragon().fresh(); }));
-    }
-};
-
-Rows withDragon(const std::string& colour, Rows rows = {})
-{
-    rows.merge(Rows{{"dragon_on_turn", "0;1"}, {colour + "_dragon_prob", "1"}});
-    return rows;
-}
 
 TEST(Level, TheFirstGoesFromItsTutorialToTheWinRecords)
 {
@@ -72,9 +32,12 @@ TEST(Level, TheFirstGoesFromItsTutorialToTheWinRecords)
     EXPECT_EQ(game.shell().temp_obj.unlocked_house, HouseId{});
 
     game.tapButton("next");
+    game.wait(150ms);
     game.tapButton("next");
+    ASSERT_TRUE(game.waitUntil([&] { return game.scene<map::MapScene>(); }));
+    const Ref<map::MapScene> firstMap = game.scene<map::MapScene>();
     game.wait(1s);
-    EXPECT_TRUE(game.scene<map::MapScene>());
+    EXPECT_TRUE(firstMap) << "the second tap built another map";
 }
 
 TEST(Level, TheSecondTeachesTheDragonsWeakness)
@@ -207,6 +170,19 @@ TEST(Level, ADragonIsUnhurtWhileFreshAndThenHurtMostByItsWeakness)
     game.lift(game.cellToScreen(topThree.back()));
     EXPECT_EQ(game.dragon()._hp, 2100);
     EXPECT_EQ(game.stats().scores, 900);
+}
+
+TEST(Level, AWaveThatFallsDueUnderALivingDragonNeverComes)
+{
+    FireLevel game(withDragon("red", {{"dragon_on_turn", "0;1_1;1_3;1"}, {"fire_elm_val", "50_3_3"}}));
+    game.shell().data_obj.set("dragon_lvl_1_hp", "600");
+    game.startLevel(1);
+    game.waitForDragon();
+    for (const int alarms : {1, 1, 2}) {
+        game.playChain(topThree);
+        game.wait(3s);
+        EXPECT_EQ(game.audio.count("dragon_alarm3"), alarms);
+    }
 }
 
 TEST(Level, ABirthWaitsForABurningPartAndNothingBurnsAfterTheLastTask)

@@ -13,6 +13,18 @@ TEST(Rules, KindsComeByTheirWeights)
     EXPECT_EQ(drawKind(kinds, 0.999), DragonKind::black);
 }
 
+TEST(Rules, EachKindIsHitHarderByOneElementAlone)
+{
+    const LevelSetup setup{.points_for_element = 10, .weaknessFactor = 3};
+    for (const auto& [kind, weakness] : {std::pair{DragonKind::red, "water"},
+                                         {DragonKind::blue, "crystal"},
+                                         {DragonKind::black, "sun"},
+                                         {DragonKind::ice, "fire"},
+                                         {DragonKind::stone, "green"}})
+        for (const std::string_view type : {"crystal", "fire", "green", "sun", "water", "freeze_water", "wood"})
+            EXPECT_EQ(hitOn(setup, kind, type), type == weakness ? 30 : 10) << nameOf(kind) << ", " << type;
+}
+
 TEST(Rules, AChainEarnsTheHighestWordThatItReaches)
 {
     for (const auto& [length, word] :

@@ -1,4 +1,4 @@
-#include "support/level_play.h"
+#include "support/fire_level.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@ struct Attempt : LevelRig {
         for (const auto& [name, value] : Rows{{"buy_moves_cost", "50"},
                                               {"buy_moves_bonus", "5"},
                                               {"video_moves_bonus", "3"},
+                                              {"video_moves_times", "1"},
                                               {"1_staffs_cost", "40"}})
             shell().data_obj.set(name, value);
         startLevel(1);
@@ -54,6 +55,40 @@ TEST(LevelWindows, MovesArePaidOnceAndOnlyWithEnoughGold)
     EXPECT_TRUE(game.level().awaitsChain());
 }
 
+TEST(LevelWindows, PacksGetDearerAndAChainIsOfferedOneMoreThanAPart)
+{
+    struct Case {
+        std::string needs, limit;
+        std::vector<int> prices;
+    };
+    // With a need of 3, each last move earns a part, and the moves run out once that is placed.
+    for (const auto& [needs, limit, prices] :
+         {Case{"99_3_3", "3", {10, 20, 40, 60}}, Case{"99_3_3", "1", {10, 20}}, Case{"3_3_3", "1", {10}}}) {
+        FireLevel game({{"fire_elm_val", needs}, {"max_moves", "1"}});
+        for (const auto& [name, value] : Rows{{"buy_moves_times", limit},
+                                              {"buy_moves_bonus", "1"},
+                                              {"buy_moves_cost", "10"},
+                                              {"buy_moves_cost_x", "2"}})
+            game.shell().data_obj.set(name, value);
+        game.startLevel(1);
+
+        std::vector<int> paid;
+        while (!game.level().state.decided() && paid.size() <= prices.size()) {
+            game.playChain(topThree);
+            if (game.partReady())
+                game.placePart();
+            game.wait(3s);
+            game.profile().gold = 100;
+            if (game.tapButton("yes")) {
+                game.wait(2s);
+                paid.push_back(100 - game.profile().gold);
+            }
+        }
+        EXPECT_EQ(paid, prices);
+        EXPECT_TRUE(game.findText("level failed"));
+    }
+}
+
 TEST(LevelWindows, AVideoGivesMovesUnlessThePlayerGaveUp)
 {
     Attempt watched;
@@ -61,6 +96,11 @@ TEST(LevelWindows, AVideoGivesMovesUnlessThePlayerGaveUp)
     watched.choose("video");
     EXPECT_EQ(watched.stats().moves, 3);
     EXPECT_TRUE(watched.level().awaitsChain());
+    watched.runOutOfMoves();
+    watched.choose("video");
+    EXPECT_EQ(watched.stats().moves, 0) << "the one video is used up";
+    EXPECT_EQ(watched.analytics.events,
+              (std::vector<std::string>{"level/village 1/start", "video/village 1/moves_buying"}));
 
     Attempt late;
     late.videos.playsAtOnce = false;

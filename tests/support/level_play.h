@@ -172,6 +172,21 @@ struct LevelRig : GameRig {
         settle();
     }
 
+    /// Opens the bag and taps the booster.
+    void take(Booster booster)
+    {
+        tapButton("bag");
+        wait(300ms);
+        tap(level().boosters.placeOf(booster));
+        wait(1s);
+    }
+    /// Picks the piece for the magnet or the staff that is out.
+    void useOn(match3::Cell cell)
+    {
+        tap(cellToScreen(cell));
+        settle();
+    }
+
     /// False when no button of that name can be hit now.
     bool tapButton(std::string_view name)
     {

@@ -50,8 +50,8 @@ void DragonGauges::follow()
     if (!dragon_.damaging)
         showHealth();
     if (debugText_)
-        debugText_->setText(fmt::format("{} hp, {} turns, weak to {}", dragon_._hp, dragon_.atk_reload,
-                                        nameOf(dragon_.vul)));
+        debugText_->setText(
+            fmt::format("{} hp, {} turns, weak to {}", dragon_._hp, dragon_.atk_reload, nameOf(dragon_.vul)));
 }
 
 void DragonGauges::showHealth()
