@@ -79,6 +79,7 @@ private:
         const Ref<level::LevelScene> level = game_.scene<level::LevelScene>();
         if (level) {
             const int movesDone = level->state.stats_obj.moves_done;
+            inspectBoard(level);
             require(bot_.playUntil([&] { return !level || level->state.stats_obj.moves_done > movesDone; }, 2min),
                     "dead end: the bot can make no move");
             if (random_.chance(0.75))
@@ -102,6 +103,14 @@ private:
     {
         game_.stage.lifecycle(Lifecycle::exit);
         game_.launch();
+    }
+
+    void inspectBoard(const Ref<level::LevelScene>& level)
+    {
+        if (bot_.playUntil([&] { return !level || level->awaitsChain(); }, 1min))
+            game_.wait(1s);
+        if (level && level->awaitsChain())
+            watchdog_.checkBoardAtRest();
     }
 
     /// Through the pause window, unless the level ends first.

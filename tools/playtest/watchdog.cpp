@@ -30,6 +30,25 @@ void Watchdog::checkSave() const
     require(game_.files.diskFull || saved->items == game_.profile().items, "the save file lacks wins or stars");
 }
 
+void Watchdog::checkBoardAtRest() const
+{
+    level::LevelScene& level = game_.level();
+    const match3::Game& board = level.board.game;
+    require(level.board.visible(), "the board stays hidden");
+    require(board.selection().empty(), "a chain stays drawn without a finger");
+    require(board.field.descendants<Emitter>().empty(), "a cell goes on sparkling");
+    require(board.field.descendants<match3::Item>().size() == board.getAllItems().size(), "a stray piece is left");
+    const bool mayBeMasked = level.setup.house.levelNumber() <= 2;
+    for (const auto& piece : board.getAllItems()) {
+        const std::string what = "a piece of " + piece->props().type;
+        const Vec astray = level.board.boardToScreen(*piece) - game_.cellToScreen(*board.cellOf(*piece));
+        require(astray.length() < 1, what + " lies beside its cell");
+        require(piece->visible || mayBeMasked, what + " stays invisible");
+        require(piece->alpha == 1 || level.boosters.anyOut(), what + " stays dimmed");
+        require(piece->xScale >= 1 && piece->xScale < 1.2, what + " has lost its size");
+    }
+}
+
 void Watchdog::checkCounts() const
 {
     const PlayerProfile& profile = game_.profile();

@@ -19,6 +19,8 @@ public:
     void checkFrame();
     /// For just after the game has saved.
     void checkSave() const;
+    /// For a board that has waited for a chain for a second, with no finger on the screen.
+    void checkBoardAtRest() const;
 
 private:
     void checkCounts() const;
