@@ -2,6 +2,7 @@
 
 #include "map/map_scene.h"
 #include "title/title_scene.h"
+#include "ui/options_widget.h"
 
 #include <utility>
 
@@ -19,9 +20,9 @@ void Mischief::strike()
         {16, &Mischief::liftFinger},      {20, &Mischief::drawChain, true},
         {10, &Mischief::dragPart, true},  {3, &Mischief::pause, true},
         {8, &Mischief::useBooster, true}, {1, &Mischief::runShortOfMoves, true},
-        {2, &Mischief::suspend},          {2, &Mischief::jumpClock},
-        {3, &Mischief::upsetWorld},       {3, &Mischief::reportVideo},
-        {3, &Mischief::answerAlert},
+        {1, &Mischief::pressBack},        {2, &Mischief::suspend},
+        {2, &Mischief::jumpClock},        {3, &Mischief::upsetWorld},
+        {3, &Mischief::reportVideo},      {3, &Mischief::answerAlert},
     };
     const int heaviest = std::ranges::max(pranks, {}, &Prank::weight).weight;
     for (;;) {
@@ -72,6 +73,9 @@ std::vector<Vec> Mischief::buttonPlaces()
     };
     for (ui::Panel* panel : game_.stage.root().descendants<ui::Panel>())
         add(panel->buttons);
+    for (ui::OptionsWidget* widget : game_.stage.root().descendants<ui::OptionsWidget>())
+        for (const Node* item : widget->children())
+            places.push_back(item->contentPosition());
     if (auto* level = game_.scene<level::LevelScene>()) {
         add(level->buttons);
     } else if (auto* title = game_.scene<title::TitleScene>()) {
@@ -130,6 +134,12 @@ void Mischief::liftFinger()
 {
     const Phase phase = random_.chance(0.3) ? Phase::cancelled : Phase::ended;
     takeOff(anyFinger(), phase);
+}
+
+void Mischief::pressBack()
+{
+    for (const bool down : {true, false})
+        game_.stage.key({Key::back, down});
 }
 
 // In a level

@@ -36,6 +36,7 @@ private:
     void tapAbout();
     void moveFinger();
     void liftFinger();
+    void pressBack();
     void drawChain();
     void dragPart();
     void pause();

@@ -14,10 +14,13 @@ PlayerProfile anyProfile(Random& random)
 {
     PlayerProfile profile;
     // The first houses hold the tutorials, so they get more than their share.
-    const int reached = random.between(1, random.chance(0.2) ? 7 : levelCount);
+    const int anyLevel = random.between(1, random.chance(0.2) ? 7 : levelCount);
+    // Every tenth house is followed by a star lock.
+    const bool shortOfStars = random.chance(0.15);
+    const int reached = shortOfStars ? (anyLevel - 1) / 10 * 10 + 1 : anyLevel;
     profile.cur_loc = HouseId::ofLevel(reached);
     for (int won = 1; won < reached; ++won)
-        level::recordWin(profile.items, HouseId::ofLevel(won), random.chance(0.8) ? 3 : random.between(0, 2));
+        level::recordWin(profile.items, HouseId::ofLevel(won), shortOfStars ? 1 : random.between(1, 3));
     profile.start_gold = true;
     profile.gold = random.pick(std::array{0, 40, 5000});
     for (int& count : profile.consumes)
@@ -32,7 +35,10 @@ void launchAnyGame(LevelRig& game, Random& random)
     // Quick parts bring more wins into the ten minutes.
     game.settings.options_cheats = random.chance(0.25);
     game.settings.content_url = "https://packs.example.org/";
-    game.files.write(game.settings.options_save_fname, encodeProfile(anyProfile(random)));
+    game.settings.options_debug = random.chance(0.1);
+    game.http.online = random.chance(0.9);
+    if (const bool playedBefore = random.chance(0.95); playedBefore)
+        game.files.write(game.settings.options_save_fname, encodeProfile(anyProfile(random)));
     game.launch();
 }
 

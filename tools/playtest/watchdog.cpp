@@ -65,6 +65,8 @@ void Watchdog::checkRecords()
     for (const HouseId house : allHouses()) {
         require(recorded(house.winKey()) >= items_[house.winKey()], "a win of " + house.text() + " is lost");
         require(recorded(house.starsKey()) >= items_[house.starsKey()], "a star of " + house.text() + " is lost");
+        require(items_[house.starLockKey()] != openedForGold || recorded(house.starLockKey()) == openedForGold,
+                house.text() + " was opened for gold, and is locked again");
         stars += recorded(house.starsKey());
     }
     require(stars == recorded("stars_summery"), "the star total is not the sum of the houses' stars");
