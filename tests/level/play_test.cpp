@@ -116,6 +116,22 @@ TEST(Level, APartSnapsOnlyNearItsSlotAndHoldsTheBoardUntilThen)
     EXPECT_TRUE(game.level().awaitsChain());
 }
 
+TEST(Level, APartDraggedToWhereItsTutorialPointsSnaps)
+{
+    FireLevel game;
+    game.profile().items.erase("part_tutor");
+    game.startLevel(1);
+    game.playChain(topThree);
+    const Group& finger = *Ref(game.findImage("finger.png"))->parent();
+    Vec highest = finger.position();
+    for (Millis watched{}; watched < 3s; watched += 2ms) {
+        game.wait(2ms);
+        highest = std::ranges::min(highest, finger.position(), {}, &Vec::y);
+    }
+    game.drag({game.level().house.part()->position(), highest});
+    EXPECT_EQ(game.level().house.placedCount(), 1);
+}
+
 TEST(Level, AChainBreaksThawsAndLeavesASuperPiece)
 {
     FireLevel game({{"fire_elm_val", "50_3_3"}}, {"", "", "", "", "ffffffs", "=#4sffs"});

@@ -85,7 +85,10 @@ void PieceEffects::shiver(const Item& cause)
         mark._shaker = cause.serial();
         mark._init_pos = obstacle->position();
         const double x = obstacle->x;
-        obstacle->tween(100ms).xTo(x - 0.2).rotateTo(-1).then(100ms).xTo(x + 0.2).rotateTo(1).forever().tag("shake");
+        obstacle->tween(50ms).xTo(x - 0.2).rotateTo(-1).tag("shake").onDone([obstacle, x] {
+            obstacle->tween(100ms).xTo(x + 0.2).rotateTo(1).then(100ms).xTo(x - 0.2).rotateTo(-1).forever().tag(
+                "shake");
+        });
     }
 }
 

@@ -12,6 +12,7 @@ class DragonUnit : public Placeable<DragonUnit, Group> {
 public:
     /// The wait between an attack falling due and the fireball.
     static constexpr Millis _reload_max = 2s;
+    static constexpr Act _painAct = Act::Angry;
 
     DragonUnit(const Screen& screen, Stage& stage, art::ArtRegistry& game_art, DragonKind kind, const Wave& wave);
 

@@ -223,7 +223,7 @@ void Dragons::suffer()
     DragonUnit* dragon = living();
     if (!dragon)
         return;
-    dragon->setAct(Act::Angry);
+    dragon->setAct(DragonUnit::_painAct);
     shell_.sound_play(angrySound(dragon->_type, random_));
     gauges_->showHit([dragon] { dragon->damaging = false; });
     if (dragon->_damageless()) {

@@ -46,7 +46,7 @@ void ScoreBar::buildTube(double y)
         const double x = score_bar_->x + score_bar_->drawnWidth() * (setup_.medals[medal] - 0.5);
         score_grp.add<Image>(tubePicture("holder")).at(x, y).scaled(scl * 0.25);
         Image& picture = score_grp.add<Image>(tubePicture(nameOf(medal))).scaled(scl * 0.25);
-        medal_pointers_.push_back({medal, &picture.at(x, y - picture.drawnHeight() / 4)});
+        medal_pointers_.push_back({setup_.medals[medal], &picture.at(x, y - picture.drawnHeight() / 4)});
     }
     score_tablo_ = &score_grp.add<Text>("0", 16 * scaleGraphics, Font::systemBold).at(W / 2 - 52 * scl, y);
     score_tablo_->colored(rgb(255, 250, 255)).outlined();
@@ -67,7 +67,7 @@ void ScoreBar::buildFlask()
         const Vec holder = place + Vec{2 * scl, score_bar_->drawnHeight() * (0.5 - setup_.medals[medal])};
         score_grp.add<Image>(tubePicture("holder")).at(holder).scaled(scl * 0.32).rotated(90);
         Image& picture = score_grp.add<Image>(flaskPicture(nameOf(medal))).scaled(scl * 0.22);
-        medal_pointers_.push_back({medal, &picture.at(holder + Vec{picture.drawnWidth() / 8, 0})});
+        medal_pointers_.push_back({setup_.medals[medal], &picture.at(holder + Vec{picture.drawnWidth() / 8, 0})});
     }
     const Vec top = place - Vec{0, right_colba.drawnHeight() / 2 + 9 * scl};
     score_grp.add<Image>(flaskPicture("tablo")).at(top).scaled(scl * 0.24);
@@ -103,9 +103,9 @@ void ScoreBar::refresh_score_bar()
 void ScoreBar::lightMedals()
 {
     int number = 0;
-    for (auto& [type, img, bright] : medal_pointers_) {
+    for (auto& [cof, img, bright] : medal_pointers_) {
         ++number;
-        if (state_.stats_obj.scores / setup_.maxScore < setup_.medals[type] || std::exchange(bright, true))
+        if (state_.stats_obj.scores / setup_.maxScore < cof || std::exchange(bright, true))
             continue;
         img->tween(600ms).to(img->brightness, 0.2);
         img->tween(300ms).scaleTo(img->xScale * 2.5).then(300ms).scaleTo(img->xScale);

@@ -18,7 +18,8 @@ public:
 
 private:
     struct MedalPointer {
-        Medal type;
+        /// The fraction of the bar at which it lights up.
+        double cof;
         Image* img;
         bool bright = false;
     };

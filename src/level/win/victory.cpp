@@ -17,7 +17,7 @@ void Victory::show_win()
 
     shell_.vorlaSoundsIns.music_play("level_win");
     level_.effects.addMiniTxt({W / 2, 40 * scl}, "Victory!", level_.effects.warmColor(), 48 * scl, 100);
-    fireworks_ = layers_.front.add<Fireworks>(shell_);
+    fireworks_ = level_.add<Fireworks>(shell_);
     level_.after(finale_.play(), [this] { convertLeftoverMoves(); });
 }
 
