@@ -7,6 +7,27 @@
 #include <stdexcept>
 
 namespace bake {
+namespace {
+
+std::uint32_t byte(double channel)
+{
+    return std::lround(std::clamp(channel, 0.0, 1.0) * 255);
+}
+
+} // namespace
+
+Vec unit(Vec v)
+{
+    return v * (1 / std::max(v.length(), 1e-9));
+}
+
+std::vector<Vec> starCorners(int points, double outer, double inner, double degrees)
+{
+    std::vector<Vec> corners;
+    for (int i = 0; i < 2 * points; ++i)
+        corners.push_back(polar(i % 2 ? inner : outer, degrees + 180.0 * i / points));
+    return corners;
+}
 
 Color Color::parse(std::string_view text)
 {
@@ -34,9 +55,13 @@ Color Color::shaded(double amount) const
     return mix(*this, plum.faded(a), amount);
 }
 
+std::uint32_t Color::pixel() const
+{
+    return byte(a) << 24 | byte(r * a) << 16 | byte(g * a) << 8 | byte(b * a);
+}
+
 std::string Color::css() const
 {
-    const auto byte = [](double value) { return std::lround(std::clamp(value, 0.0, 1.0) * 255); };
     const std::string opaque = fmt::format("#{:02x}{:02x}{:02x}", byte(r), byte(g), byte(b));
     return a >= 1 ? opaque : fmt::format("{}{:02x}", opaque, byte(a));
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bake {
 
@@ -18,6 +19,9 @@ struct Vec {
     friend Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
     friend Vec operator*(Vec a, double k) { return {a.x * k, a.y * k}; }
     double length() const { return std::hypot(x, y); }
+    /// Its direction, as `polar` takes it.
+    double degrees() const { return std::atan2(y, x) * 180 / pi; }
+    Vec stretched(double across, double down) const { return {x * across, y * down}; }
 };
 
 /// The point `radius` away from the origin; 0 degrees is to the right, 90 straight down.
@@ -30,6 +34,20 @@ inline Vec mix(Vec a, Vec b, double t)
 {
     return a + (b - a) * t;
 }
+
+/// Of length 1, unless it has none.
+Vec unit(Vec v);
+
+/// Spreads points evenly over the unit disc, as the seeds of a sunflower lie: the `index`-th has `share` of the disc
+/// inside it.
+inline Vec seedSpot(int index, double share, double turn = 0)
+{
+    constexpr double goldenAngle = 137.5;
+    return polar(std::sqrt(share), turn + index * goldenAngle);
+}
+
+/// Around the origin, with the first point toward `degrees`.
+std::vector<Vec> starCorners(int points, double outer, double inner, double degrees);
 
 struct Color {
     double r = 0, g = 0, b = 0, a = 1;
@@ -48,6 +66,10 @@ struct Color {
     Color lit(double amount) const;
     /// Toward plum, as every shadow in the game is.
     Color shaded(double amount) const;
+    /// Lit when the amount is above 0, else shaded.
+    Color relit(double amount) const { return amount > 0 ? lit(amount) : shaded(-amount); }
+    /// As a `Picture` keeps it.
+    std::uint32_t pixel() const;
     /// As an SVG paint.
     std::string css() const;
 };

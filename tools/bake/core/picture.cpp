@@ -104,13 +104,13 @@ Picture Picture::resized(int width, int height) const
     return result;
 }
 
-void Picture::draw(const Picture& other, double x, double y, double scale, double opacity)
+void Picture::draw(const Picture& other, double x, double y, double scale)
 {
     const Cairo context = cairo();
     cairo_translate(context.get(), x, y);
     cairo_scale(context.get(), scale, scale);
     cairo_set_source_surface(context.get(), other.surface().get(), 0, 0);
-    cairo_paint_with_alpha(context.get(), opacity);
+    cairo_paint(context.get());
 }
 
 Cairo Picture::cairo()

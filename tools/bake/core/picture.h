@@ -45,7 +45,7 @@ public:
     Box inkBox() const;
     Picture cropped(Box box) const;
     Picture resized(int width, int height) const;
-    void draw(const Picture& other, double x, double y, double scale = 1, double opacity = 1);
+    void draw(const Picture& other, double x, double y, double scale = 1);
 
     /// A context that draws on this picture, which must outlive it.
     Cairo cairo();

@@ -87,6 +87,12 @@ private:
 
 } // namespace
 
+void Sheet::ship(const Output& output, const std::string& name) const
+{
+    picture.save(output.resource(name + ".png"));
+    writeFile(output.resource(name + ".json"), description);
+}
+
 SheetDrawing trimmed(std::string name, Picture picture)
 {
     const Box ink = picture.inkBox();

@@ -1,6 +1,7 @@
 /// Packs drawings into one sheet picture and writes the description that the game cuts it by.
 #pragma once
 
+#include "bake/core/job.h"
 #include "bake/core/picture.h"
 
 #include <optional>
@@ -21,6 +22,9 @@ struct Sheet {
     Picture picture;
     /// JSON with the members `sheet` and `frameIndex`; frames are numbered from 1 in the order given.
     std::string description;
+
+    /// As "<name>.png" and "<name>.json" among the resources.
+    void ship(const Output& output, const std::string& name) const;
 };
 
 /// Drawings that recur are stored once. Throws when they do not fit.

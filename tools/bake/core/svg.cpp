@@ -50,16 +50,16 @@ Shape Shape::polyline(const std::vector<Vec>& points)
     return shape;
 }
 
-Shape Shape::smooth(const std::vector<Vec>& points, bool closed)
+Shape Shape::curve(const std::vector<Vec>& points)
 {
     const int count = std::ssize(points);
-    const auto at = [&](int i) { return points[closed ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
+    const auto at = [&](int i) { return points[std::clamp(i, 0, count - 1)]; };
     Shape shape;
     shape.move(points.at(0));
-    for (int i = 0; i < (closed ? count : count - 1); ++i)
+    for (int i = 0; i < count - 1; ++i)
         shape.cubic(at(i) + (at(i + 1) - at(i - 1)) * (1.0 / 6), at(i + 1) - (at(i + 2) - at(i)) * (1.0 / 6),
                     at(i + 1));
-    return closed ? shape.close() : shape;
+    return shape;
 }
 
 Shape& Shape::move(Vec to)
@@ -156,14 +156,6 @@ void Svg::placed(Vec origin, double degrees, Vec scale, const Drawing& draw)
 void Svg::clipped(const Shape& window, const Drawing& draw)
 {
     group("clip-path=\"url(#" + define("clipPath", "><path d=\"" + window.data() + "\"/>") + ")\"", draw);
-}
-
-void Svg::blurred(double radius, const Drawing& draw)
-{
-    const std::string filter = fmt::format(
-        R"( x="-50%" y="-50%" width="200%" height="200%" color-interpolation-filters="sRGB"><feGaussianBlur stdDeviation="{:.2f}"/>)",
-        radius);
-    group("filter=\"url(#" + define("filter", filter) + ")\"", draw);
 }
 
 std::string Svg::define(std::string_view tag, const std::string& rest)

@@ -20,10 +20,8 @@ public:
     static Shape ellipse(Vec centre, double rx, double ry);
     static Shape polygon(const std::vector<Vec>& corners);
     static Shape polyline(const std::vector<Vec>& points);
-    /// An open curve through the points.
-    static Shape curve(const std::vector<Vec>& points) { return smooth(points, false); }
-    /// A closed curve through the points.
-    static Shape blob(const std::vector<Vec>& points) { return smooth(points, true); }
+    /// A curve through the points.
+    static Shape curve(const std::vector<Vec>& points);
 
     Shape& move(Vec to);
     Shape& line(Vec to);
@@ -36,8 +34,6 @@ public:
     const std::string& data() const { return data_; }
 
 private:
-    static Shape smooth(const std::vector<Vec>& points, bool closed);
-
     std::string data_;
 };
 
@@ -74,19 +70,15 @@ public:
     void group(std::string_view attributes, const Drawing& draw);
     void placed(Vec origin, double degrees, Vec scale, const Drawing& draw);
     void clipped(const Shape& window, const Drawing& draw);
-    /// Slow on large areas.
-    void blurred(double radius, const Drawing& draw);
-
-    void raw(std::string_view markup) { body_ += markup; }
-    /// Defines an element once, however often it is asked for, and gives its id. `rest` follows the id attribute:
-    /// `define("g", "><path .../>")`.
-    std::string define(std::string_view tag, const std::string& rest);
 
     /// The document that shows the `view` part of the drawing, enlarged by `scale`.
     std::string document(Box view, double scale = 1) const;
     Picture render(Box view, double scale = 1) const { return Picture::fromSvg(document(view, scale)); }
 
 private:
+    /// Defines an element once, however often it is asked for, and gives its id. `rest` follows the id attribute:
+    /// `define("g", "><path .../>")`.
+    std::string define(std::string_view tag, const std::string& rest);
     Paint gradient(std::string_view tag, std::string geometry, const std::vector<Stop>& stops);
 
     std::map<std::string, std::string> ids_;

@@ -2,67 +2,47 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <sstream>
-
 namespace bake {
 namespace {
 
-Bend parseBend(std::string text)
+Bend parseBend(std::string_view text)
 {
-    std::ranges::replace(text, ',', ' ');
-    std::istringstream numbers(text);
     Bend bend;
-    for (double* value : {&bend.degrees, &bend.shift.x, &bend.shift.y, &bend.scale.x, &bend.scale.y})
-        if (!numbers.eof() && !(numbers >> *value))
-            throw std::runtime_error(fmt::format("\"{}\" is not a list of numbers", text));
+    const std::vector values{&bend.degrees, &bend.shift.x, &bend.shift.y, &bend.scale.x, &bend.scale.y};
+    const Words numbers = split(text, ',');
+    if (numbers.size() > values.size())
+        throw std::runtime_error(fmt::format("\"{}\" has too many numbers", text));
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        *values[i] = parseNumber(numbers[i]);
     return bend;
 }
 
-Pose parsePose(std::istream& words, const std::map<std::string, Pose>& known)
+Pose parsePose(const Words& words, const Named<Pose>& known)
 {
     Pose pose;
-    for (std::string word; words >> word;) {
+    for (const std::string& word : words) {
         if (const auto colon = word.find(':'); colon != std::string::npos) {
             pose.joints[word.substr(0, colon)] = parseBend(word.substr(colon + 1));
         } else if (word.starts_with('+')) {
             pose.features.insert(word.substr(1));
-        } else if (const auto base = known.find(word); base != known.end()) {
-            for (const auto& [joint, bend] : base->second.joints)
-                pose.joints[joint] = bend;
-            pose.features.insert(base->second.features.begin(), base->second.features.end());
         } else {
-            throw std::runtime_error(fmt::format("there is no pose \"{}\"", word));
+            const Pose& base = lookUp(known, word, "pose");
+            for (const auto& [joint, bend] : base.joints)
+                pose.joints[joint] = bend;
+            pose.features.insert(base.features.begin(), base.features.end());
         }
     }
     return pose;
 }
 
-void addAct(Choreography& choreography, const std::string& firstFrame, std::istream& poses)
+void addAct(Choreography& choreography, const std::string& firstFrame, const Words& poses)
 {
     const std::string stem = firstFrame.substr(0, firstFrame.find_last_not_of('0') + 1);
     const std::size_t digits = firstFrame.size() - stem.size();
     int number = 0;
-    for (std::string pose; poses >> pose; ++number) {
-        if (!choreography.poses.contains(pose))
-            throw std::runtime_error(fmt::format("there is no pose \"{}\"", pose));
-        choreography.frames.push_back({fmt::format("{}{:0{}}", stem, number, digits), pose});
-    }
-}
-
-void readLine(Choreography& choreography, const std::string& line)
-{
-    std::istringstream words(line);
-    std::string keyword, name;
-    if (!(words >> keyword) || keyword.starts_with('#'))
-        return;
-    if (keyword == "pose" && words >> name) {
-        Pose pose = parsePose(words, choreography.poses);
-        choreography.poses[name] = std::move(pose);
-    } else if (keyword == "act" && words >> name) {
-        addAct(choreography, name, words);
-    } else if (keyword != "sheet" || !(words >> choreography.sheetWidth >> choreography.sheetHeight)) {
-        throw std::runtime_error("expected a pose, an act or the sheet's size");
+    for (const std::string& pose : poses) {
+        lookUp(choreography.poses, pose, "pose");
+        choreography.frames.push_back({fmt::format("{}{:0{}}", stem, number++, digits), pose});
     }
 }
 
@@ -70,14 +50,19 @@ void readLine(Choreography& choreography, const std::string& line)
 
 void Choreography::read(const Path& file)
 {
-    std::istringstream lines(readFile(file));
-    int number = 1;
-    try {
-        for (std::string line; std::getline(lines, line); ++number)
-            readLine(*this, line);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), number, error.what()));
-    }
+    readLines(file, [this](const Words& line) {
+        const std::string keyword = line.size() < 3 ? "" : line[0];
+        if (keyword == "pose") {
+            poses[line[1]] = parsePose(Words(line.begin() + 2, line.end()), poses);
+        } else if (keyword == "act") {
+            addAct(*this, line[1], Words(line.begin() + 2, line.end()));
+        } else if (keyword == "sheet") {
+            sheetWidth = int(parseNumber(line[1]));
+            sheetHeight = int(parseNumber(line[2]));
+        } else {
+            throw std::runtime_error("expected a pose, an act or the sheet's size");
+        }
+    });
 }
 
 } // namespace bake

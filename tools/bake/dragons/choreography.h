@@ -1,6 +1,7 @@
 /// The poses of a dragon and the acts made of them, read from text. The format is told in assets/dragons/kit.txt.
 #pragma once
 
+#include "bake/core/text.h"
 #include "bake/dragons/figure.h"
 
 namespace bake {
@@ -13,7 +14,7 @@ struct Choreography {
 
     int sheetWidth = 0;
     int sheetHeight = 0;
-    std::map<std::string, Pose> poses;
+    Named<Pose> poses;
     std::vector<Frame> frames;
 
     /// Adds what the file says to what has been read before.

@@ -44,9 +44,7 @@ void addDragons(Jobs& jobs, const Sources& sources)
                             Choreography choreography;
                             choreography.read(commonPoses);
                             choreography.read(acts);
-                            const Sheet sheet = dragonSheet(Figure(drawing, kit), choreography);
-                            sheet.picture.save(out.resource(name + ".png"));
-                            writeFile(out.resource(name + ".json"), sheet.description);
+                            dragonSheet(Figure(drawing, kit), choreography).ship(out, name);
                         }});
     }
 }

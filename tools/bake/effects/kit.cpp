@@ -46,10 +46,7 @@ double wave(double t)
 
 Shape star(int points, double outer, double inner, double degrees)
 {
-    std::vector<Vec> corners;
-    for (int i = 0; i < 2 * points; ++i)
-        corners.push_back(polar(i % 2 ? inner : outer, degrees + 180.0 * i / points));
-    return Shape::polygon(corners);
+    return Shape::polygon(starCorners(points, outer, inner, degrees));
 }
 
 Shape teardrop(double radius, double length, double lean)

@@ -96,11 +96,7 @@ void addEffects(Jobs& jobs, const Sources& sources)
 {
     for (const EffectSheet& sheet : effectSheets()) {
         const std::string name = "image/animation/" + sheet.name;
-        jobs.push_back({name, {sources.code("effects")}, [=](const Output& out) {
-                            const Sheet baked = bakeSheet(sheet);
-                            baked.picture.save(out.resource(name + ".png"));
-                            writeFile(out.resource(name + ".json"), baked.description);
-                        }});
+        jobs.push_back({name, {sources.code("effects")}, [=](const Output& out) { bakeSheet(sheet).ship(out, name); }});
     }
 }
 

@@ -5,13 +5,12 @@
 #include <fmt/core.h>
 
 #include <optional>
-#include <sstream>
 
 namespace bake::sound {
 namespace {
 
 /// By their General MIDI numbers.
-const std::map<std::string, Instrument> instruments{
+const Named<Instrument> instruments{
     {"celesta", {0, 8}},    {"glockenspiel", {0, 9}}, {"musicbox", {0, 10}}, {"vibraphone", {0, 11}},
     {"marimba", {0, 12}},   {"xylophone", {0, 13}},   {"bells", {0, 14}},    {"bass", {0, 32}},
     {"pizzicato", {0, 45}}, {"harp", {0, 46}},        {"timpani", {0, 47}},  {"strings", {0, 49}},
@@ -20,17 +19,7 @@ const std::map<std::string, Instrument> instruments{
     {"drums", {128, 0}},
 };
 
-const std::map<std::string, Source> sources{
-    {"noise", Source::noise}, {"tone", Source::tone}, {"throat", Source::throat}};
-
-template <typename Value>
-const Value& named(const std::map<std::string, Value>& values, const std::string& name, const char* kind)
-{
-    const auto found = values.find(name);
-    if (found == values.end())
-        throw std::runtime_error(fmt::format("there is no {} '{}'", kind, name));
-    return found->second;
-}
+const Named<Source> sources{{"noise", Source::noise}, {"tone", Source::tone}, {"throat", Source::throat}};
 
 std::string takeFirst(Words& words)
 {
@@ -137,12 +126,12 @@ private:
     void extendHarmony(const Words& names)
     {
         for (const std::string& name : names)
-            pulse_.harmony.push_back(named(chords_, name, "chord"));
+            pulse_.harmony.push_back(lookUp(chords_, name, "chord"));
     }
 
     void beginVoice(Words words)
     {
-        const Instrument instrument = named(instruments, takeFirst(words), "instrument");
+        const Instrument instrument = lookUp(instruments, takeFirst(words), "instrument");
         Settings settings(words);
         scores.back().voices.push_back({readPlacing(settings), instrument, {}});
         double hold = 1, shift = 0;
@@ -152,7 +141,7 @@ private:
         staff_.emplace(pulse_, hold, static_cast<int>(shift));
     }
 
-    std::map<std::string, Chord> chords_;
+    Named<Chord> chords_;
     Pulse pulse_;
     std::optional<Staff> staff_;
 };
@@ -162,16 +151,7 @@ private:
 std::vector<Score> readScores(const Path& file)
 {
     Reader reader;
-    std::istringstream text(readFile(file));
-    std::string line;
-    for (int number = 1; std::getline(text, line); ++number) {
-        try {
-            if (const Words words = split(line.substr(0, line.find("//")), ' '); !words.empty())
-                reader.readLine(words);
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(fmt::format("{}:{}: {}", file.string(), number, error.what()));
-        }
-    }
+    readLines(file, [&](const Words& line) { reader.readLine(line); });
     return reader.scores;
 }
 

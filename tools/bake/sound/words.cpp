@@ -2,32 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-#include <cmath>
-#include <sstream>
 #include <stdexcept>
 
 namespace bake::sound {
-
-Words split(const std::string& text, char separator)
-{
-    Words words;
-    std::istringstream stream(text);
-    for (std::string word; std::getline(stream, word, separator);)
-        if (!word.empty())
-            words.push_back(word);
-    return words;
-}
-
-double parseNumber(const std::string& word)
-{
-    double number = 0;
-    const char* end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, number);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(number))
-        throw std::runtime_error(fmt::format("'{}' is not a number", word));
-    return number;
-}
 
 int parseKey(const std::string& word)
 {

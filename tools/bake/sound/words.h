@@ -1,17 +1,10 @@
-/// The small pieces of the score notation: words, numbers, pitches and `name=value` settings.
+/// The small pieces of the score notation: pitches and `name=value` settings.
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
+#include "bake/core/text.h"
 
 namespace bake::sound {
 
-using Words = std::vector<std::string>;
-
-/// The pieces between separators, without empty ones.
-Words split(const std::string& text, char separator);
-double parseNumber(const std::string& word);
 /// The MIDI key of a name such as "C4", "F#5" or "Bb2".
 int parseKey(const std::string& word);
 

@@ -1,6 +1,6 @@
 #include "bake/world/atlas.h"
 
-#include "bake/world/noise.h"
+#include <algorithm>
 
 namespace bake::world {
 namespace {
@@ -10,34 +10,22 @@ constexpr double houseFrame = 1234;
 /// From a house's position to the middle of the ground it stands on.
 constexpr Vec toClearing{0, 58};
 
-template <class T>
-T choose(const std::string& word, const std::map<std::string, T>& choices)
-{
-    const auto found = choices.find(word);
-    if (found == choices.end())
-        throw std::runtime_error("\"" + word + "\" is not one of the choices here");
-    return found->second;
-}
-
-Terrain readTerrain(Words& words)
+Terrain readTerrain(Arguments& words)
 {
     using enum Terrain;
-    return choose<Terrain>(
-        words.word(),
-        {{"meadow", meadow}, {"town", town}, {"crags", crags}, {"snowfield", snowfield}, {"forest", forest}});
+    const Named<Terrain> terrains{
+        {"meadow", meadow}, {"town", town}, {"crags", crags}, {"snowfield", snowfield}, {"forest", forest}};
+    return lookUp(terrains, words.word(), "terrain");
 }
 
-Sowing readSowing(Words& words)
+Sowing readSowing(Arguments& words)
 {
     using enum Habitat;
+    const Named<Habitat> habitats{
+        {"anywhere", anywhere}, {"edges", edges}, {"roadside", roadside}, {"garden", garden}, {"shore", shore},
+        {"water", water},       {"air", air}};
     return {propNamed(words.word()), int(words.number()), words.number(), words.number(),
-            choose<Habitat>(words.word(), {{"anywhere", anywhere},
-                                           {"edges", edges},
-                                           {"roadside", roadside},
-                                           {"garden", garden},
-                                           {"shore", shore},
-                                           {"water", water},
-                                           {"air", air}})};
+            lookUp(habitats, words.word(), "habitat")};
 }
 
 /// Puts a bend into every long stretch, to the left and the right in turn.
@@ -55,13 +43,13 @@ std::vector<Vec> winding(const std::vector<Vec>& stops)
     return points;
 }
 
-void addStream(Field& field, Words& words)
+void addStream(Field& field, Arguments& words)
 {
     const double width = words.number();
     field.addBand(courseThrough(words.points(), 10), width / 2);
 }
 
-void addOval(Field& field, Words& words)
+void addOval(Field& field, Arguments& words)
 {
     const Vec centre = words.point();
     field.addOval(centre, words.point());
@@ -72,21 +60,21 @@ void addOval(Field& field, Words& words)
 Atlas::Atlas(const Path& description)
 {
     std::vector<Vec> stops;
-    const auto addHouse = [&](Words& words) {
+    const auto addHouse = [&](Arguments& words) {
         const Vec position = words.point();
         houses.push_back({position.x * mapWidth / houseFrame, position.y * mapHeight / houseFrame});
         stops.push_back(houses.back() + toClearing);
         road.addOval(stops.back() + Vec{0, 9}, {152, 66});
     };
-    const auto addStops = [&](Words& words) {
+    const auto addStops = [&](Arguments& words) {
         while (!words.done())
             stops.push_back(words.point());
     };
-    const auto addLedge = [&](Words& words) {
+    const auto addLedge = [&](Arguments& words) {
         ledges.push_back({.lip = {}, .drop = words.number(), .rock = words.color(), .cover = words.color()});
         ledges.back().lip = courseThrough(words.points(), 4);
     };
-    const auto addSowing = [&](Words& words) {
+    const auto addSowing = [&](Arguments& words) {
         if (lands.empty())
             throw std::runtime_error("there is no land to sow yet");
         lands.back().sowings.push_back(readSowing(words));
@@ -94,18 +82,18 @@ Atlas::Atlas(const Path& description)
     Commands commands = placingCommands([&](Placement placement) { landmarks.push_back(placement); });
     commands.merge(Commands{
         {"land",
-         [&](Words& words) {
+         [&](Arguments& words) {
              lands.push_back({readTerrain(words), words.number(), lands.empty() ? mapHeight : lands.back().top, {}});
          }},
         {"sow", addSowing},
-        {"house", [&](Words& words) { addHouse(words), addStops(words); }},
+        {"house", [&](Arguments& words) { addHouse(words), addStops(words); }},
         {"via", addStops},
         {"ledge", addLedge},
-        {"square", [&](Words& words) { addOval(squares, words); }},
-        {"river", [&](Words& words) { addStream(water, words); }},
-        {"lake", [&](Words& words) { addOval(water, words); }},
-        {"lava", [&](Words& words) { addStream(lava, words); }},
-        {"lava-lake", [&](Words& words) { addOval(lava, words); }},
+        {"square", [&](Arguments& words) { addOval(squares, words); }},
+        {"river", [&](Arguments& words) { addStream(water, words); }},
+        {"lake", [&](Arguments& words) { addOval(water, words); }},
+        {"lava", [&](Arguments& words) { addStream(lava, words); }},
+        {"lava-lake", [&](Arguments& words) { addOval(lava, words); }},
     });
     runScript(description, commands);
     if (lands.empty() || stops.size() < 2)

@@ -9,15 +9,14 @@ namespace bake::world {
 
 Color Brush::varied(Color color, double reach)
 {
-    const double amount = random.spread(reach);
-    return amount > 0 ? color.lit(amount) : color.shaded(-amount);
+    return color.relit(random.spread(reach));
 }
 
 Vec Brush::within(Vec centre, double rx, double ry)
 {
     const double radius = std::sqrt(random.unit());
     const Vec offset = polar(radius, random.between(0, 360));
-    return centre + Vec{offset.x * rx, offset.y * ry};
+    return centre + offset.stretched(rx, ry);
 }
 
 Shape Brush::scallop(Vec centre, double rx, double ry, int lobes)
@@ -25,7 +24,7 @@ Shape Brush::scallop(Vec centre, double rx, double ry, int lobes)
     const double start = random.between(0, 360);
     const auto rim = [&](double lobe) {
         const Vec offset = polar(random.between(0.84, 0.96), start + lobe * 360 / lobes);
-        return centre + Vec{offset.x * rx, offset.y * ry};
+        return centre + offset.stretched(rx, ry);
     };
     const Vec first = rim(0);
     Shape shape = Shape().move(first);
@@ -107,12 +106,12 @@ void Brush::foliage(Vec centre, double rx, double ry, const Leaves& leaves)
     const double turn = random.between(0, 360);
     std::vector<Vec> places;
     for (int i = 0; i < count; ++i)
-        places.push_back(polar(std::sqrt((i + 0.5) / count), turn + i * 137.5));
+        places.push_back(seedSpot(i, (i + 0.5) / count, turn));
     std::ranges::sort(places, std::greater{}, [](Vec place) { return place.y + place.x * 0.3; });
     for (const Vec place : places) {
         const double light = 0.3 - place.x * 0.4 - place.y * 0.62 + random.spread(0.12);
-        clump(centre + Vec{place.x * (rx - radius * 0.7), place.y * (ry - radius * 0.6)},
-              radius * random.between(0.9, 1.12), tone(light + 0.25), tone(light - 0.4));
+        clump(centre + place.stretched(rx - radius * 0.7, ry - radius * 0.6), radius * random.between(0.9, 1.12),
+              tone(light + 0.25), tone(light - 0.4));
     }
 }
 

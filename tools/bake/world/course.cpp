@@ -7,7 +7,6 @@ namespace bake::world {
 Course courseThrough(const std::vector<Vec>& points, double step)
 {
     const int last = std::ssize(points) - 1;
-    const auto unit = [](Vec v) { return v * (1 / std::max(v.length(), 1e-9)); };
     const auto heading = [&](int i) {
         return unit(unit(points[std::min(i + 1, last)] - points[i]) + unit(points[i] - points[std::max(i - 1, 0)]));
     };
@@ -30,7 +29,7 @@ Course courseThrough(const std::vector<Vec>& points, double step)
 Vec sideways(const Course& course, int index)
 {
     const Vec along = course[std::min<int>(index + 1, std::ssize(course) - 1)] - course[std::max(index - 1, 0)];
-    return Vec{-along.y, along.x} * (1 / along.length());
+    return unit({-along.y, along.x});
 }
 
 Field::Field(int width, int height)

@@ -24,11 +24,6 @@ const Palette& paletteOf(Terrain terrain)
     return palettes[static_cast<int>(terrain)];
 }
 
-Color relit(Color color, double light)
-{
-    return light > 0 ? color.lit(light) : color.shaded(-light);
-}
-
 /// Flat washes of three tones, as a brush lays them. `fray` roughens their edges.
 Color washes(const Palette& palette, Vec p, double fray)
 {
@@ -42,14 +37,14 @@ Color washes(const Palette& palette, Vec p, double fray)
 Color turf(const Palette& palette, Vec p)
 {
     const double blades = blotch({p.x + p.y * 0.2, p.y}, 3.2, 11);
-    return relit(washes(palette, p, blades * 0.09), blades * 0.03);
+    return washes(palette, p, blades * 0.09).relit(blades * 0.03);
 }
 
 Color paving(Color stone, Color joint, Vec p, double size)
 {
     const Slab slab = slabAt(p, size);
     const double inset = slab.inset * size;
-    const Color face = relit(stone, (slab.tone - 0.5) * 0.2 + slab.facing * ramp(inset, 6.5, 2) * 0.2);
+    const Color face = stone.relit((slab.tone - 0.5) * 0.2 + slab.facing * ramp(inset, 6.5, 2) * 0.2);
     return mix(joint, face, ramp(inset, 0.6, 2.6));
 }
 
@@ -68,7 +63,7 @@ Color bedrock(const Palette& palette, Vec p, double toLava)
     const double heat = std::max(ramp(toLava, Field::reach, 24), ramp(mottle(p, 190), 0.3, 0.5));
     const double bare = std::max(heat, ramp(mottle(p, 190), -0.12, 0.12));
     const Color plates = paving(dust.lit(0.06).shaded(heat * 0.45), mix(dust.shaded(0.45), 0xffb040, heat), p, 46);
-    return mix(relit(dust, blotch(p, 3, 2.2) * 0.035), plates, bare);
+    return mix(dust.relit(blotch(p, 3, 2.2) * 0.035), plates, bare);
 }
 
 Color drifts(const Palette& palette, Vec p)
@@ -94,13 +89,13 @@ Color soil(const Atlas& atlas, Terrain terrain, Vec p)
 
 Color roadway(Terrain terrain, Vec p, double depth)
 {
-    const Color base = relit(paletteOf(terrain).road, mottle(p, 70) * 0.12);
+    const Color base = paletteOf(terrain).road.relit(mottle(p, 70) * 0.12);
     if (terrain == Terrain::meadow) {
         const Slab slab = slabAt(p, 15);
         const double pebble = slab.tone > 0.9 ? ramp(slab.inset, 0.3, 0.42) : 0;
         const Color dirt =
             mix(mix(base, 0xc99558, ramp(depth, 16, 0) * 0.6), 0xfbe6b4, ramp(blotch(p, 34, 9), 0.35, 0.5) * 0.35);
-        return mix(dirt, relit(0xcfa878, slab.facing * 0.3), pebble);
+        return mix(dirt, Color(0xcfa878).relit(slab.facing * 0.3), pebble);
     }
     if (terrain == Terrain::town && depth < 6)
         return depth > 4.6 ? base.shaded(0.3) : base.lit(0.5);
@@ -139,7 +134,7 @@ Color lavaAt(Vec p, double depth)
     const Color melt = mix(mix(0xe23c1c, 0xff9422, heat), 0xffe668, ramp(blotch(p, 34, 8) * heat, 0.15, 0.5));
     const Slab slab = slabAt(p, 25);
     const double crust = slab.tone > 0.25 + heat * 0.62 ? ramp(slab.inset, 0.1, 0.34) : 0;
-    return mix(melt, relit(0x6e2c38, slab.facing * 0.08), crust);
+    return mix(melt, Color(0x6e2c38).relit(slab.facing * 0.08), crust);
 }
 
 /// Sinks a bed into the ground, with its far bank in view. `fill` gives the colour at a distance from the shore.
@@ -191,13 +186,10 @@ Color groundAt(const Atlas& atlas, Vec p)
 
 Picture paintGround(const Atlas& atlas, Box view)
 {
-    const auto byte = [](double value) { return std::uint32_t(std::clamp(value, 0.0, 1.0) * 255 + 0.5); };
     Picture picture(view.width, view.height);
     for (int y = 0; y < view.height; ++y)
-        for (int x = 0; x < view.width; ++x) {
-            const Color color = groundAt(atlas, {double(view.x + x), double(view.y + y)});
-            picture.at(x, y) = 0xff000000 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
-        }
+        for (int x = 0; x < view.width; ++x)
+            picture.at(x, y) = groundAt(atlas, {double(view.x + x), double(view.y + y)}).pixel();
     return picture;
 }
 

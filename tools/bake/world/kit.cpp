@@ -19,7 +19,7 @@ Props allProps()
 }
 
 /// Reads a prop's name and its scale.
-Placement readProp(Words& words)
+Placement readProp(Arguments& words)
 {
     return {propNamed(words.word()), {}, words.number()};
 }
@@ -43,22 +43,19 @@ void Placement::draw(Svg& svg) const
 const Prop& propNamed(const std::string& name)
 {
     static const Props props = allProps();
-    const auto found = props.find(name);
-    if (found == props.end())
-        throw std::runtime_error(fmt::format("there is no prop \"{}\"", name));
-    return found->second;
+    return lookUp(props, name, "prop");
 }
 
 Commands placingCommands(const std::function<void(Placement)>& place)
 {
-    const auto single = [=](Words& words) {
+    const auto single = [=](Arguments& words) {
         Placement placement = readProp(words);
         do {
             placement.foot = words.point();
             place(placement);
         } while (!words.done());
     };
-    const auto row = [=](double disorder, Words& words) {
+    const auto row = [=](double disorder, Arguments& words) {
         const Placement model = readProp(words);
         const double gap = words.number();
         Random random(std::lround(gap));

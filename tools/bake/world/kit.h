@@ -24,7 +24,7 @@ struct Prop {
     Stance stance = Stance::upright;
 };
 
-using Props = std::map<std::string, Prop>;
+using Props = Named<Prop>;
 
 Props plants();
 Props crops();

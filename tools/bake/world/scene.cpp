@@ -39,7 +39,7 @@ private:
         return Shape::curve(crest).line({crest.back().x, height_}).line({crest.front().x, height_}).close();
     }
 
-    void sky(Words& words)
+    void sky(Arguments& words)
     {
         std::vector<Stop> stops;
         while (!words.done())
@@ -47,7 +47,7 @@ private:
         svg_.fill(whole(), svg_.linear({0, 0}, {0, 1}, stops));
     }
 
-    void glow(Words& words)
+    void glow(Arguments& words)
     {
         const Color color = words.color();
         const double strength = words.number();
@@ -55,7 +55,7 @@ private:
         brush_.soft(centre, radii.x, radii.y, color.faded(strength));
     }
 
-    void rays(Words& words)
+    void rays(Arguments& words)
     {
         const Color color = words.color();
         const Vec source = words.point();
@@ -66,7 +66,7 @@ private:
         }
     }
 
-    void haze(Words& words)
+    void haze(Arguments& words)
     {
         const Color color = words.color();
         const double strength = words.number(), from = words.number(), to = words.number();
@@ -74,7 +74,7 @@ private:
     }
 
     /// Land below a crest, with brush marks that grow toward the viewer.
-    void hill(Words& words)
+    void hill(Arguments& words)
     {
         const Color light = words.color(), dark = words.color();
         const std::vector<Vec> crest = words.points();
@@ -91,7 +91,7 @@ private:
         });
     }
 
-    void water(Words& words)
+    void water(Arguments& words)
     {
         const Color far = words.color(), near = words.color();
         const double top = words.number();
@@ -103,7 +103,7 @@ private:
         }
     }
 
-    void paving(Words& words)
+    void paving(Arguments& words)
     {
         const Color stone = words.color();
         const double top = words.number();
@@ -120,7 +120,7 @@ private:
     }
 
     /// A road or a stream that narrows into the distance.
-    void trail(Words& words)
+    void trail(Arguments& words)
     {
         const Color color = words.color();
         const double near = words.number(), far = words.number();
@@ -139,7 +139,7 @@ private:
         }
     }
 
-    void strew(Words& words)
+    void strew(Arguments& words)
     {
         Placement placement{propNamed(words.word()), {}};
         const int count = words.number();
@@ -154,7 +154,7 @@ private:
     }
 
     /// The margin of a storybook page, with a gilt rule and leaves in its corners.
-    void page(Words&)
+    void page(Arguments&)
     {
         const Color paper{0xf6e6c0}, gilt{0xdca640};
         const auto window = [&](double inset) {

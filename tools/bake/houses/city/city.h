@@ -5,7 +5,7 @@
 
 namespace bake::houses {
 
-inline constexpr Color limestone{0xfdeac4}, scarlet{0xdf4438}, ivory{0xfffaf0};
+inline constexpr Color limestone{0xfdeac4}, scarlet{0xdf4438};
 
 void addMasonry(Kit& kit);
 void addMonuments(Kit& kit);

@@ -2,45 +2,38 @@
 
 #include "bake/houses/city/city.h"
 #include "bake/houses/kit/kits.h"
+#include "bake/houses/kit/patterns.h"
 
 namespace bake::houses {
 namespace {
-
-/// Visits the middles of staggered rows, from the top down, with the column (counted in half steps) and the row.
-void lattice(Bounds box, Vec pitch, auto visit)
-{
-    const int reach = int(box.right / pitch.x) * 2 + 4;
-    for (int row = int(box.height() / pitch.y) + 2; row >= -1; --row)
-        for (int column = -reach + (row & 1); column <= reach; column += 2)
-            visit(Vec{column * pitch.x / 2, box.bottom + row * pitch.y}, std::abs(column), row + 2);
-}
 
 /// Glazed roof tiles, laid in zigzags of gold and green.
 void glazed(Canvas& canvas, Bounds box, Color color)
 {
     const Color bands[] = {color, color, gold, 0x2f9a86, gold.lit(0.5), color};
-    lattice(box, {34, 21}, [&](Vec at, int column, int row) {
+    for (const auto& [at, column, row] : lattice(box, {34, 21})) {
         const Outline tile = moved(symmetric({{0, -21}, {17, 0}, {0, 21}}), at);
         block(canvas, tile, varied(canvas, bands[(row + std::abs(column % 8 - 4)) / 2 % 6]));
         canvas.stroke(tile, color.shaded(0.6), 2);
-    });
+    }
 }
 
 /// Wall tiles with a trellis of paler ones.
 void lozenges(Canvas& canvas, Bounds box, Color color)
 {
-    canvas.fill(rect(box.left - 40, box.bottom - 40, box.width() + 80, box.height() + 80), color.lit(0.65));
-    lattice(box, {56, 36}, [&](Vec at, int, int) {
+    wash(canvas, box, color.lit(0.65));
+    for (const auto& [at, column, row] : lattice(box, {56, 36})) {
         block(canvas, moved(symmetric({{0, -30}, {23, 0}, {0, 30}}), at), varied(canvas, color, 0.08));
         canvas.fill(circle(at, 3.5), color.lit(0.65));
-    });
+    }
 }
 
 /// Painted bricks under a white band that winds upward.
 void spiral(Canvas& canvas, Bounds box, Color color)
 {
     constexpr double turn = 240, slope = 0.36;
-    lattice(box, {48, 24}, [&](Vec at, int, int) { block(canvas, slab(at, 48, 24, 3), varied(canvas, color)); });
+    for (const auto& [at, column, row] : lattice(box, {48, 24}))
+        block(canvas, slab(at, 48, 24, 3), varied(canvas, color));
     for (double y = box.bottom - turn * 0.8; y < box.top + turn; y += turn) {
         const Outline band = ribbon({{-300, y - 300 * slope}, {300, y + 300 * slope}}, turn * 0.46, turn * 0.46);
         canvas.fill(band, ivory.faded(0.93));
@@ -51,8 +44,7 @@ void spiral(Canvas& canvas, Bounds box, Color color)
 /// Panes between white bars, with plants pressing against them.
 void glasshouse(Canvas& canvas, Bounds box, Color color)
 {
-    canvas.fill(rect(box.left - 40, box.bottom - 40, box.width() + 80, box.height() + 80),
-                {box.at(0, 0), box.at(0, 1), {{0, color.shaded(0.3)}, {1, color.lit(0.2)}}});
+    wash(canvas, box, {box.at(0, 0), box.at(0, 1), {{0, color.shaded(0.3)}, {1, color.lit(0.2)}}});
     for (double x = box.left; x < box.right; x += 34) {
         const Vec heart{x, box.height() * canvas.random.between(0, 0.7)};
         canvas.line({{x, 0}, heart}, leafGreen.shaded(0.4), 6);

@@ -28,15 +28,14 @@ void stepgable(Canvas& canvas, const Args& args)
         side = joined(side, {{half - step * tread, step * rise}, {half - step * tread, (step + 1) * rise}});
     canvas.shadow(symmetric(side), 18);
     surface(canvas, symmetric(side), args.finish("of", "brick"));
-    const Color trim = args.color("trim", "limestone");
     for (int step = 1; step < steps; ++step)
         for (const double sign : {-1, 1}) {
             const Vec foot{sign * (half - (step - 0.55) * tread), step * rise - 8};
-            solid(canvas, slab(foot, tread + 16, 20, 6), trim);
+            solid(canvas, slab(foot, tread + 16, 20, 6), limestone);
             if (args.has("balls"))
                 ball(canvas, foot + Vec{sign * 6, 31}, 13, args.color("balls", "gold"));
         }
-    solid(canvas, slab({0, steps * rise - 8}, tread * 1.8 + 26, 22, 6), trim);
+    solid(canvas, slab({0, steps * rise - 8}, tread * 1.8 + 26, 22, 6), limestone);
 }
 
 /// A curved gable with a stone coping that ends in scrolls.

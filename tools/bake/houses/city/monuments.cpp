@@ -7,12 +7,6 @@
 namespace bake::houses {
 namespace {
 
-void eyes(Canvas& canvas, Vec between, double apart, double radius)
-{
-    for (const double side : {-1, 1})
-        canvas.fill(circle(between + Vec{side * apart / 2, 0}, radius), plum);
-}
-
 /// A robed figure; with `wings`, an angel who sounds a trumpet.
 void statue(Canvas& canvas, const Args& args)
 {
@@ -36,21 +30,21 @@ void statue(Canvas& canvas, const Args& args)
     solid(canvas, slab({}, 66, 13, 4), color, 4);
 }
 
-void lion(Canvas& canvas, const Args& args)
+void lion(Canvas& canvas, const Args&)
 {
-    const Color color = args.color("color", "gold"), mane = mix(color, 0xb0502a, 0.5);
-    rod(canvas, path("-34,12 ~-70,10 ~-48,56 -62,70"), 6, color);
+    const Color mane = mix(gold, 0xb0502a, 0.5);
+    rod(canvas, path("-34,12 ~-70,10 ~-48,56 -62,70"), 6, gold);
     solid(canvas, oval({-63, 76}, 9, 12), mane, 3.5);
-    solid(canvas, path("-42,0 ~-54,56 -6,90 30,80 ~36,40 30,0"), color, 4.5);
-    canvas.line(path("-30,44 ~-2,42 -8,10"), color.shaded(0.45), 3);
+    solid(canvas, path("-42,0 ~-54,56 -6,90 30,80 ~36,40 30,0"), gold, 4.5);
+    canvas.line(path("-30,44 ~-2,42 -8,10"), gold.shaded(0.45), 3);
     for (const double x : {-16, 8, 30})
-        solid(canvas, moved(opening("arch", 28, 17), {x, 0}), color, 3.5);
-    canvas.line({{18, 18}, {18, 56}}, color.shaded(0.45), 3);
+        solid(canvas, moved(opening("arch", 28, 17), {x, 0}), gold, 3.5);
+    canvas.line({{18, 18}, {18, 56}}, gold.shaded(0.45), 3);
     solid(canvas, rounded(star({14, 96}, 52, 36, 11), 7), mane, 4.5);
     for (const double x : {-5, 35})
-        solid(canvas, circle({x, 118}, 8), color, 3);
-    solid(canvas, oval({15, 96}, 26, 27), color, 3.5);
-    canvas.fill(oval({16, 85}, 14, 10), color.lit(0.6));
+        solid(canvas, circle({x, 118}, 8), gold, 3);
+    solid(canvas, oval({15, 96}, 26, 27), gold, 3.5);
+    canvas.fill(oval({16, 85}, 14, 10), gold.lit(0.6));
     eyes(canvas, {16, 103}, 21, 3.3);
     canvas.fill(path("9,95 23,95 16,87"), plum);
     canvas.line(path("7,83 ~13,78 16,87 ~19,78 25,83"), plum, 2.2);
@@ -76,20 +70,6 @@ void horse(Canvas& canvas, const Args& args)
         canvas.line(path("68,54 60,36 ~36,20 10,24"), args.color("saddle", "red"), 4);
         solid(canvas, path("-28,26 ~-8,14 14,26 ~16,-12 -8,-12 ~-30,-12 -28,26"), args.color("saddle", "red"), 3.5);
     }
-}
-
-void owl(Canvas& canvas, const Args& args)
-{
-    const Color color = args.color("color", "oak");
-    solid(canvas, symmetric(path("0,0 ~44,0 ~40,60 30,78 34,102 14,90 0,90")), color, 4.5);
-    canvas.fill(oval({0, 28}, 20, 23), limestone);
-    for (const double side : {-1, 1}) {
-        solid(canvas, scaled(path("32,54 ~12,34 28,6 ~48,28 32,54"), side, 1), color.shaded(0.2), 3);
-        solid(canvas, circle({side * 15, 68}, 15), ivory, 3);
-        solid(canvas, oval({side * 11, 2}, 8, 5), gold, 3);
-    }
-    eyes(canvas, {0, 68}, 27, 6.5);
-    solid(canvas, path("-6,60 6,60 0,45"), gold, 2.5);
 }
 
 void crown(Canvas& canvas, const Args&)
@@ -209,7 +189,7 @@ void puppet(Canvas& canvas, const Args& args)
         rod(canvas, {{hand.x * 0.2, 92}, hand}, 7, skin);
     }
     solid(canvas, symmetric(path("0,82 ~38,80 ~34,146 0,146")), gold, 4);
-    solid(canvas, symmetric(path("0,0 ~30,-2 52,8 ~44,62 11,70 15,100")), args.color("color", "pink"), 4);
+    solid(canvas, symmetric(path("0,0 ~30,-2 52,8 ~44,62 11,70 15,100")), args.kit.color("pink"), 4);
     canvas.line(path("-42,30 ~-22,8 0,30 ~22,8 42,30"), ivory, 5);
     solid(canvas, circle({0, 117}, 20), skin, 3.5);
     eyes(canvas, {0, 119}, 16, 3);
@@ -224,7 +204,6 @@ void addMonuments(Kit& kit)
     kit.elements.insert({{"statue", statue},
                          {"lion", lion},
                          {"horse", horse},
-                         {"owl", owl},
                          {"crown", crown},
                          {"shield", shield},
                          {"mask", mask},

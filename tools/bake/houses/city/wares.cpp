@@ -7,26 +7,6 @@
 namespace bake::houses {
 namespace {
 
-void flask(Canvas& canvas, const Args& args)
-{
-    const Color potion = args.color("color", "green");
-    const Outline glass = symmetric(joined(arc({0, 42}, 44, 44, -72, 72), {{11, 118}}));
-    solid(canvas, symmetric({{8, 112}, {11, 136}}), oak, 4);
-    solid(canvas, glass, 0xd8f4fc, 0);
-    canvas.clipped(glass, [&] {
-        canvas.fill(path("-50,-5 -50,56 ~-22,68 ~18,46 50,58 50,-5"),
-                    Ink::radial({-6, 36}, 48, {{0, potion.lit(0.6)}, {0.6, potion}, {1, potion.shaded(0.3)}}));
-        for (const auto& [at, radius] :
-             {std::pair{Vec{12, 22}, 6.0}, {{-8, 38}, 4.0}, {{20, 42}, 3.0}, {{-14, 16}, 3.0}})
-            canvas.fill(circle(at, radius), ivory.faded(0.6));
-        for (const auto& [at, radius] : {std::pair{Vec{6, 68}, 5.5}, {{-3, 84}, 4.0}, {{2, 100}, 3.0}})
-            canvas.fill(circle(at, radius), potion);
-    });
-    canvas.line(arc({0, 42}, 35, 35, 118, 178), ivory, 4.5);
-    canvas.edge(glass, 6);
-    solid(canvas, slab({0, 114}, 31, 8, 4), 0xd8f4fc, 4);
-}
-
 void cup(Canvas& canvas, const Args& args)
 {
     const Color color = args.color("color", "pink");
@@ -57,25 +37,10 @@ void feather(Canvas& canvas, const Args& args)
     canvas.line(path("0,0 ~0,90 52,134"), color.shaded(0.45), 3);
 }
 
-/// The spine of a book that lies flat; `turn` it to shelve it.
-void book(Canvas& canvas, const Args& args)
-{
-    const double width = args.number("w", 200), height = args.number("h", 50), half = width / 2;
-    const Color color = args.color("color", "red");
-    const Outline spine = slab({}, width, height, height * 0.24);
-    canvas.shadow(spine, 9);
-    solid(canvas, spine, color, 6);
-    canvas.line({{14 - half, height * 0.74}, {half - 14, height * 0.74}}, color.lit(0.25), height * 0.14);
-    for (const double x : {-0.8, -0.66, 0.66, 0.8})
-        rod(canvas, {{x * half, 5}, {x * half, height - 5}}, 5, gold);
-    solid(canvas, slab({0, height * 0.24}, width * 0.4, height * 0.52, 5), limestone, 3);
-    canvas.line({{-width * 0.13, height / 2}, {width * 0.13, height / 2}}, color.shaded(0.4), 4);
-}
-
 /// A book that lies open, seen from above.
 void tome(Canvas& canvas, const Args& args)
 {
-    solid(canvas, symmetric(path("0,-8 ~10,-8 14,0 104,4 98,92 0,84")), args.color("color", "wine"), 6);
+    solid(canvas, symmetric(path("0,-8 ~10,-8 14,0 104,4 98,92 0,84")), args.kit.color("wine"), 6);
     for (const double side : {-1, 1}) {
         solid(canvas, scaled(path("0,2 ~40,16 97,9 91,96 0,88"), side, 1), 0xe8cc98, 3);
         solid(canvas, scaled(path("0,4 ~36,30 90,18 84,104 ~34,118 0,92"), side, 1), ivory, 4);
@@ -128,12 +93,6 @@ void lifebuoy(Canvas& canvas, const Args&)
         solid(canvas, ribbon(arc({}, 30, 30, i * 45 + 22, i * 45 + 68), 20, 20), i % 2 ? ivory : scarlet, 3.5);
 }
 
-void moon(Canvas& canvas, const Args& args)
-{
-    solid(canvas, joined(arc({}, 40, 40, 70, 330), path("35,-20 ~-4,-32 ~-16,16 14,37")), args.color("color", "gold"),
-          4);
-}
-
 void planet(Canvas& canvas, const Args& args)
 {
     rod(canvas, arc({}, 56, 14, 0, 180), 6, gold);
@@ -144,7 +103,7 @@ void planet(Canvas& canvas, const Args& args)
 /// A tube that widens along the x axis, from the origin on.
 void telescope(Canvas& canvas, const Args& args)
 {
-    const Finish brass{&args.kit.materials.at("plain"), gold}, enamel{brass.material, args.color("color", "wine")};
+    const Finish brass = args.kit.finish("plain", gold), enamel = args.kit.finish("plain:wine");
     canvas.placed({}, -90, {1, 1}, [&] {
         for (int tube = 0; tube < 3; ++tube) {
             const double radius = 36 + tube * 13, end = 120 + tube * 120;
@@ -161,7 +120,7 @@ void pipes(Canvas& canvas, const Args& args)
 {
     const int count = args.count("n", 4);
     const double width = args.number("w", 44), first = args.number("h"), last = args.number("last");
-    const Finish metal{&args.kit.materials.at("plain"), args.color("color", "gold")};
+    const Finish metal = args.kit.finish("plain", args.color("color", "gold"));
     for (int i = 0; i < count; ++i)
         canvas.placed({(i - (count - 1) / 2.0) * width, 0}, [&] {
             const double height = std::lerp(first, last, i / std::max(1.0, count - 1.0)), half = width / 2 - 1;
@@ -170,12 +129,6 @@ void pipes(Canvas& canvas, const Args& args)
             canvas.fill(moved(opening("pointed", half * 1.1, 44), {0, 76}), metal.color.lit(0.55));
             canvas.fill(moved(opening("arch", half * 1.1, 16), {0, 66}), plum);
         });
-}
-
-void note(Canvas& canvas, const Args& args)
-{
-    solid(canvas, path("8,0 8,62 15,62 ~18,48 ~42,42 32,18 ~30,36 15,40 15,0"), args.color("color", "gold"), 3.5);
-    ball(canvas, {}, 15, args.color("color", "gold"));
 }
 
 /// The sky's own clock: a starry dial with a sun hand and a moon hand.
@@ -188,7 +141,7 @@ void skyclock(Canvas& canvas, const Args& args)
     for (int i = 0; i < 9; ++i)
         canvas.fill(star(polar(i % 2 ? 40 : 30, i * 40), 5, 2, 4), ivory);
     for (const auto& [tip, emblem] :
-         {std::pair{polar(62, 32), "star w=36 points=9"}, {polar(42, 148), "moon scale=0.36 color=white"}}) {
+         {std::pair{polar(62, 32), "star w=36 points=9"}, {polar(42, 148), "crescent w=29 turn=-70 color=white"}}) {
         rod(canvas, {tip * -0.2, tip}, 4, gold);
         args.draw(canvas, fmt::format("{} at={},{}", emblem, tip.x, tip.y));
     }
@@ -199,22 +152,18 @@ void skyclock(Canvas& canvas, const Args& args)
 
 void addWares(Kit& kit)
 {
-    kit.elements.insert({{"flask", flask},
-                         {"cup", cup},
+    kit.elements.insert({{"cup", cup},
                          {"hat", hat},
                          {"feather", feather},
-                         {"book", book},
                          {"tome", tome},
                          {"letter", letter},
                          {"key", key},
                          {"anchor", anchor},
                          {"hose", hose},
                          {"lifebuoy", lifebuoy},
-                         {"moon", moon},
                          {"planet", planet},
                          {"telescope", telescope},
                          {"pipes", pipes},
-                         {"note", note},
                          {"skyclock", skyclock}});
 }
 

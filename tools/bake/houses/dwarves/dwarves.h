@@ -5,7 +5,7 @@
 
 namespace bake::houses {
 
-inline constexpr Color bronze{0xdf9440}, steel{0xb4c4e0}, snowWhite{0xf8fbff}, snowShade{0xb4c8f2};
+inline constexpr Color bronze{0xdf9440}, brass{0xf2bb4a}, steel{0xb4c4e0}, snowWhite{0xf8fbff}, snowShade{0xb4c8f2};
 
 void addMountain(Kit& kit);
 void addCarvings(Kit& kit);
@@ -18,6 +18,5 @@ void rivet(Canvas& canvas, Vec centre, double radius, Color color);
 void ember(Canvas& canvas, const Outline& line, double thickness, Color color);
 /// One of the runes, chosen by chance.
 void rune(Canvas& canvas, Vec centre, double height, Color color);
-void sparkle(Canvas& canvas, Vec centre, double radius);
 
 } // namespace bake::houses

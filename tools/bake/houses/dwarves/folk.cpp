@@ -43,8 +43,7 @@ void dwarf(Canvas& canvas, const Args& args)
 {
     const bool carved = args.has("statue");
     const auto tone = [&](Color alive, double light) {
-        const Color stone = args.color("statue", "frost");
-        return !carved ? alive : light > 0 ? stone.lit(light) : stone.shaded(-light);
+        return carved ? args.color("statue", "frost").relit(light) : alive;
     };
     const Color skin = tone(0xffc49c, 0.15), coat = tone(args.color("color", "blue"), -0.18);
     const Color beard = tone(args.color("beard", "ginger"), 0.45);

@@ -14,31 +14,29 @@ void haft(Canvas& canvas)
     ball(canvas, {0, -82}, 10, gold);
 }
 
-void pick(Canvas& canvas, const Args& args)
+void pick(Canvas& canvas, const Args&)
 {
     haft(canvas);
-    solid(canvas, symmetric(path("0,50 ~40,52 72,28 ~50,76 0,78")), args.color("color", "steel"));
+    solid(canvas, symmetric(path("0,50 ~40,52 72,28 ~50,76 0,78")), steel);
     solid(canvas, slab({0, 44}, 24, 40, 5), gold, 4);
 }
 
 void hammer(Canvas& canvas, const Args& args)
 {
-    const Color color = args.color("color", "steel");
     haft(canvas);
-    solid(canvas, slab({0, 30}, 84, 46), color);
+    solid(canvas, slab({0, 30}, 84, 46), steel);
     for (const double side : {-1, 1}) {
-        solid(canvas, scaled(path("34,24 50,24 57,32 57,74 50,82 34,82"), side, 1), color.lit(0.15));
+        solid(canvas, scaled(path("34,24 50,24 57,32 57,74 50,82 34,82"), side, 1), steel.lit(0.15));
         solid(canvas, slab({side * 31, 22}, 10, 62, 3), gold, 4);
     }
-    solid(canvas, star({0, 53}, 16, 13, 2), args.color("jewel", "ruby"), 3);
+    solid(canvas, star({0, 53}, 16, 13, 2), args.kit.color("ruby"), 3);
 }
 
-void battleaxe(Canvas& canvas, const Args& args)
+void battleaxe(Canvas& canvas, const Args&)
 {
-    const Color color = args.color("color", "steel");
     haft(canvas);
     for (const double side : {-1, 1}) {
-        solid(canvas, scaled(path("6,58 ~28,60 38,88 ~78,46 38,4 ~28,32 6,34"), side, 1), color);
+        solid(canvas, scaled(path("6,58 ~28,60 38,88 ~78,46 38,4 ~28,32 6,34"), side, 1), steel);
         canvas.line(scaled(path("41,74 ~61,46 41,18"), side, 1), snowWhite, 4);
     }
     solid(canvas, symmetric({{10, 28}, {10, 66}, {0, 98}}), gold, 4);
@@ -61,7 +59,7 @@ void shield(Canvas& canvas, const Args& args)
 void cask(Canvas& canvas, const Args& args)
 {
     const double radius = args.number("w", 110) / 2, inner = radius * 0.86 - 5;
-    const Color color = args.color("color", "pine");
+    const Color color = args.kit.color("pine");
     canvas.shadow(circle({}, radius), 12);
     solid(canvas, circle({}, radius), args.color("hoops", "basalt"), 6);
     const int staves = 8 + int(radius / 12);
@@ -71,7 +69,7 @@ void cask(Canvas& canvas, const Args& args)
         rivet(canvas, stave[2] * (radius * 0.95 / inner), radius / 70, gold);
     }
     const Outline head = circle({}, inner - radius * 0.07);
-    surface(canvas, head, {&args.kit.materials.at("planks"), color, 0.5 + radius / 400}, Form::flat, [&] {
+    surface(canvas, head, args.kit.finish("planks", color, 0.5 + radius / 400), Form::flat, [&] {
         canvas.stroke(moved(head, {3, -5}), shade.faded(0.25), radius * 0.1);
     });
     if (args.has("tap")) {
@@ -126,17 +124,8 @@ void ingots(Canvas& canvas, const Args& args)
     for (int row = 0; row < rows; ++row)
         for (int i = 0; i < rows - row; ++i)
             solid(canvas, moved(symmetric({{28, 0}, {21, 27}}), {(i - (rows - row - 1) / 2.0) * 56, row * 27.0}),
-                  varied(canvas, args.color("color", "gold")), 4);
+                  varied(canvas, gold), 4);
     sparkle(canvas, {-14, rows * 27.0 - 6}, 16);
-}
-
-void smithsAnvil(Canvas& canvas, const Args& args)
-{
-    solid(canvas,
-          path("-44,0 44,0 44,12 ~14,22 20,44 ~30,58 58,60 58,82 -36,82 -36,76 -82,76 ~-64,52 -30,50 "
-               "~-10,24 -44,12"),
-          args.color("color", "#7a80b0"));
-    canvas.line({{-28, 73}, {48, 73}}, snowWhite.faded(0.7), 4);
 }
 
 void mug(Canvas& canvas, const Args& args)
@@ -158,7 +147,6 @@ void addHoard(Kit& kit)
                          {"foam", foam},
                          {"coins", coins},
                          {"ingots", ingots},
-                         {"anvil", smithsAnvil},
                          {"mug", mug}});
 }
 

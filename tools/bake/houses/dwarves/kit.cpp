@@ -2,28 +2,31 @@
 
 #include "bake/houses/dwarves/dwarves.h"
 #include "bake/houses/kit/kits.h"
+#include "bake/houses/kit/patterns.h"
 
 namespace bake::houses {
 namespace {
 
-/// Visits the cells of rows that are laid like bricks, from the top down.
-void bond(Bounds box, Vec size, auto visit)
+/// The cells of rows that are laid like bricks, from the top down.
+std::vector<Bounds> bond(Bounds box, Vec size)
 {
-    for (int row = int(box.height() / size.y) + 1; row >= 0; --row)
-        for (double x = -size.x * (std::ceil(box.right / size.x) + row % 2 * 0.5); x < box.right; x += size.x)
-            visit(Bounds{x, row * size.y, x + size.x, (row + 1) * size.y});
+    std::vector<Bounds> cells;
+    for (const auto& [at, column, row] : lattice(box, size))
+        if (at.y >= box.bottom)
+            cells.push_back({at.x, at.y, at.x + size.x, at.y + size.y});
+    return cells;
 }
 
 void plates(Canvas& canvas, Bounds box, Color color)
 {
-    bond(box, {96, 72}, [&](Bounds cell) {
+    for (const Bounds cell : bond(box, {96, 72})) {
         const Color tint = varied(canvas, color, 0.14);
         block(canvas, rect(cell.left + 1, cell.bottom + 1, 94, 70, 4), tint);
         canvas.line({cell.at(0.3, 0.35), cell.at(0.48, 0.7)}, sunlight.faded(0.16), 9);
         for (const double x : {0.13, 0.87})
             for (const double y : {0.2, 0.8})
                 rivet(canvas, cell.at(x, y), 4.5, tint);
-    });
+    }
     for (const auto& [across, width] : {std::pair{0.32, 0.13}, {0.32, 0.06}, {0.42, 0.02}})
         canvas.line({box.at(across, 0), box.at(across, 1)}, sunlight.faded(0.17), std::min(box.width(), 500.0) * width);
 }
@@ -31,7 +34,7 @@ void plates(Canvas& canvas, Bounds box, Color color)
 /// Great blocks with their corners knocked off and a mason's mark here and there.
 void hewn(Canvas& canvas, Bounds box, Color color)
 {
-    bond(box, {88, 54}, [&](Bounds cell) {
+    for (const Bounds cell : bond(box, {88, 54})) {
         const auto chip = [&] { return canvas.random.between(4, 13); };
         const Outline corners = rect(cell.left + 1.5, cell.bottom + 1.5, 85, 51);
         Outline outline;
@@ -46,14 +49,14 @@ void hewn(Canvas& canvas, Bounds box, Color color)
         else if (canvas.random.chance(0.3))
             for (const double x : {0.25, 0.35, 0.45})
                 canvas.line({cell.at(x, 0.3), cell.at(x + 0.07, 0.52)}, tint.shaded(0.18), 2.5);
-    });
+    }
 }
 
 /// Shards of living rock, each with a sunny face and a shaded one.
 void cliff(Canvas& canvas, Bounds box, Color color)
 {
     Random& random = canvas.random;
-    bond(box, {104, 100}, [&](Bounds cell) {
+    for (const Bounds cell : bond(box, {104, 100})) {
         const Vec peak = cell.at(random.between(0.25, 0.75), random.between(0.55, 1.25));
         const Vec left = peak + Vec{-random.between(48, 70), -random.between(20, 60)};
         const Vec right = peak + Vec{random.between(48, 70), -random.between(25, 70)};
@@ -64,7 +67,7 @@ void cliff(Canvas& canvas, Bounds box, Color color)
         canvas.fill({peak, right, shard[4], knuckle + Vec{14, -180}, knuckle}, shade.faded(0.2));
         canvas.fill({left, peak, knuckle}, tint.lit(0.3));
         canvas.line(shard, color.shaded(0.55), 3.5);
-    });
+    }
 }
 
 } // namespace
@@ -94,11 +97,6 @@ void rune(Canvas& canvas, Vec centre, double height, Color color)
     ember(canvas, moved(scaled(glyph, height / 10, height / 10), centre), 2 + height / 13, color);
 }
 
-void sparkle(Canvas& canvas, Vec centre, double radius)
-{
-    canvas.fill(star(centre, radius, radius * 0.24, 4), 0xffffff);
-}
-
 void addDwarvesKit(Kit& kit)
 {
     kit.colors.insert({{"granite", 0x9d9ac6},
@@ -107,7 +105,7 @@ void addDwarvesKit(Kit& kit)
                        {"rust", 0xc8694a},
                        {"frost", 0xa9c4e6},
                        {"bronze", bronze},
-                       {"brass", 0xf2bb4a},
+                       {"brass", brass},
                        {"steel", steel},
                        {"patina", 0x43b5a0},
                        {"lava", 0xff7a26},

@@ -36,7 +36,7 @@ void pipe(Canvas& canvas, const Args& args)
     std::vector<Knot> knots;
     std::vector<Outline> flanges;
     for (std::size_t i = 1; i < corners.size(); ++i) {
-        const Vec run = corners[i] - corners[i - 1], along = run * (1 / run.length());
+        const Vec along = unit(corners[i] - corners[i - 1]);
         const Vec from = corners[i - 1] + along * width, to = corners[i] - along * width;
         knots.insert(knots.end(), {{corners[i - 1].x, corners[i - 1].y, pull}, {from.x, from.y}, {to.x, to.y}});
         for (const Vec at : spaced({from, to}, 150))
@@ -46,7 +46,7 @@ void pipe(Canvas& canvas, const Args& args)
     canvas.shadow(ribbon(path(knots), width, width), 10);
     rod(canvas, path(knots), width, args.color("color", "bronze"));
     for (const Outline& flange : flanges)
-        solid(canvas, rounded(flange, 4), args.color("trim", "brass"), 4);
+        solid(canvas, rounded(flange, 4), brass, 4);
 }
 
 void gauge(Canvas& canvas, const Args& args)
@@ -92,26 +92,22 @@ void truss(Canvas& canvas, const Args& args)
 
 void chain(Canvas& canvas, const Args& args)
 {
-    const Color color = args.color("color", "steel");
     const Outline links = spaced(args.points("path"), 20);
     for (std::size_t i = 0; i < links.size(); i += 2)
-        rod(canvas, arc(links[i], 10, 12, 0, 360), 5, color);
+        rod(canvas, arc(links[i], 10, 12, 0, 360), 5, steel);
     for (std::size_t i = 2; i < links.size(); i += 2)
-        rod(canvas, {mix(links[i - 2], links[i], 0.2), mix(links[i - 2], links[i], 0.8)}, 6, color);
+        rod(canvas, {mix(links[i - 2], links[i], 0.2), mix(links[i - 2], links[i], 0.8)}, 6, steel);
 }
 
 /// A smokestack of riveted plates, with a flared mouth.
 void stack(Canvas& canvas, const Args& args)
 {
     const double width = args.number("w", 80), height = args.number("h", 260), half = width * 0.42;
-    const Color trim = args.color("trim", "brass");
     if (args.has("smoke"))
         args.draw(canvas, fmt::format("smoke at=0,{} scale={}", height - 4, 0.6 + width / 200));
-    if (args.has("fire"))
-        args.draw(canvas, fmt::format("flames at=0,{} w={}", height - 4, width * 1.1));
     args.draw(canvas, fmt::format("tower w={} top={} h={} of=plates:{}:0.6", width, half * 2, height - 30,
                                   args.word("color", "basalt")));
-    const Finish metal{&args.kit.materials.at("plain"), trim};
+    const Finish metal = args.kit.finish("plain", brass);
     surface(canvas, lathed({{half + 4, height - 56}, {half + 24, height - 16}, {half + 20, height}}), metal,
             Form::round);
     surface(canvas, lathed({{half + 11, height * 0.45}, {half + 11, height * 0.45 + 18}}), metal, Form::round);
@@ -123,8 +119,7 @@ void cart(Canvas& canvas, const Args& args)
         args.draw(canvas, "crystals at=-26,84 h=100 w=36 repeat=2 step=54,-12 color=" + args.word("crystals"));
     else
         args.draw(canvas, "coins at=0,100 w=150 h=62");
-    surface(canvas, symmetric({{62, 30}, {80, 108}}),
-            {&args.kit.materials.at("plates"), args.color("color", "teal"), 0.55});
+    surface(canvas, symmetric({{62, 30}, {80, 108}}), args.kit.finish("plates", args.color("color", "teal"), 0.55));
     args.draw(canvas, R"(strap path="-88,108 88,108" w=19 color=steel)");
     args.draw(canvas, R"(beam path="-96,3 96,3" w=12 color=umber)");
     for (const double x : {-40, 40}) {
@@ -137,7 +132,7 @@ void cart(Canvas& canvas, const Args& args)
 void drill(Canvas& canvas, const Args& args)
 {
     const double half = args.number("w") / 2, height = args.number("h");
-    const Finish metal{&args.kit.materials.at("plain"), args.color("color", "steel")};
+    const Finish metal = args.kit.finish("plain", args.color("color", "steel"));
     surface(canvas, symmetric({{half * 0.9, 0}, {2, height}}), metal, Form::round);
     for (double y = 14; y < height - 60; y += 46) {
         const auto reach = [&](double at) { return half * (1 - at / height); };
@@ -153,8 +148,7 @@ void balloon(Canvas& canvas, const Args& args)
     canvas.clipped(hull, [&] {
         int gore = 0;
         for (const double girth : {1.0, 0.86, 0.6, 0.22}) {
-            canvas.fill(oval({}, rx, ry * girth),
-                        gore++ % 2 ? args.color("stripe", "ivory") : args.color("color", "red"));
+            canvas.fill(oval({}, rx, ry * girth), gore++ % 2 ? args.kit.color("ivory") : args.kit.color("red"));
             canvas.stroke(oval({}, rx, ry * girth), shade.faded(0.45), 3);
         }
         canvas.fill(

@@ -17,7 +17,7 @@ void crag(Canvas& canvas, const Args& args)
     const Bounds box = boundsOf(outline);
     const double depth = args.number("snow", 0);
     canvas.shadow(outline, 14);
-    surface(canvas, outline, {&args.kit.materials.at("cliff"), args.color("color", "#7a86b8")}, Form::flat, [&] {
+    surface(canvas, outline, args.kit.finish("cliff", args.color("color", "#7a86b8")), Form::flat, [&] {
         if (depth <= 0)
             return;
         Outline cap{box.at(1.2, 1.1), box.at(-0.2, 1.1)};
@@ -152,7 +152,7 @@ void lava(Canvas& canvas, const Args& args)
     std::vector<Outline> currents;
     for (std::size_t i = 1; i + 4 < line.size(); i += 3)
         currents.push_back(offset({line.begin() + i, line.begin() + i + 4}, canvas.random.spread(width * 0.22)));
-    molten(canvas, rounded(ribbon(line, width, tip), 6), args.color("color", "lava"), currents, width);
+    molten(canvas, rounded(ribbon(line, width, tip), 6), args.kit.color("lava"), currents, width);
 }
 
 void pool(Canvas& canvas, const Args& args)
@@ -161,23 +161,10 @@ void pool(Canvas& canvas, const Args& args)
     std::vector<Outline> currents;
     for (const Vec at : spaced({{-half * 0.75, height / 2}, {half * 0.6, height / 2}}, 50))
         currents.push_back(moved({{0, 0}, {26, 0}}, at + Vec{0, canvas.random.spread(height * 0.2)}));
-    molten(canvas, slab({}, half * 2, height, 40), args.color("color", "lava"), currents, 40);
+    molten(canvas, slab({}, half * 2, height, 40), args.kit.color("lava"), currents, 40);
     for (const Vec at : spaced({{-half + 16, -10}, {half - 16, -10}}, 44))
         canvas.placed(at, 0, {1, canvas.random.between(0.7, 1.3)},
                       [&] { args.draw(canvas, "rock w=52 h=26 color=basalt"); });
-}
-
-void flames(Canvas& canvas, const Args& args)
-{
-    const double width = args.number("w", 80), height = args.number("h", width * 1.3);
-    const Color color = args.color("color", "#f8562a"), core = color.r > color.b ? Color(0xffe860) : Color(0xe8ffff);
-    const Outline tongues = path("30,0 ~62,22 42,62 ~36,48 26,46 ~32,78 -2,100 ~4,76 -16,56 ~-28,60 -30,74 "
-                                 "~-66,26 -30,0");
-    const auto sized = [&](double size) { return scaled(tongues, width * size / 100, height * size / 100); };
-    canvas.fill(sized(1), color);
-    canvas.fill(sized(0.74), mix(color, core, 0.55));
-    canvas.fill(sized(0.45), core.lit(0.4));
-    canvas.stroke(sized(1), color.shaded(0.55), 4);
 }
 
 void fir(Canvas& canvas, const Args& args)
@@ -208,7 +195,6 @@ void addMountain(Kit& kit)
                          {"gem", gem},
                          {"lava", lava},
                          {"pool", pool},
-                         {"flames", flames},
                          {"fir", fir}});
     kit.elements["crystal"] = [](Canvas& canvas, const Args& args) {
         prism(canvas, args.number("w", 50), args.number("h", 150), args.color("color", "aqua"));

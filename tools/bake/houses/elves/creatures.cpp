@@ -5,12 +5,6 @@
 namespace bake::houses {
 namespace {
 
-void eye(Canvas& canvas, Vec centre, double radius)
-{
-    canvas.fill(oval(centre, radius * 0.85, radius), plum);
-    canvas.fill(circle(centre + Vec{-0.25, 0.35} * radius, radius * 0.36), 0xffffff);
-}
-
 void bothSides(Canvas& canvas, const Canvas::Drawing& draw)
 {
     for (const double side : {1, -1})
@@ -39,25 +33,11 @@ void elf(Canvas& canvas, const Args& args)
     solid(canvas, path("-26,124 ~0,136 26,124 ~14,148 ~10,172 -22,176 ~-6,156 -26,124"), robe, 4);
 }
 
-void owl(Canvas& canvas, const Args& args)
-{
-    const Color color = args.color("color", "honey");
-    solid(canvas, symmetric(path("0,0 ~40,2 ~36,62 30,78 34,104 14,92 0,93")), color, 4);
-    surface(canvas, oval({0, 30}, 21, 24), args.finish("of", "scales:cream:0.3"));
-    bothSides(canvas, [&] {
-        blade(canvas, path("26,58 ~38,34 26,4"), {19, color.shaded(0.3), color, 0.4, false});
-        solid(canvas, circle({14, 70}, 14), 0xfff6d0, 3);
-        eye(canvas, {13, 70}, 7.5);
-        ball(canvas, {10, 1}, 6, gold);
-    });
-    solid(canvas, {{-6, 63}, {0, 49}, {6, 63}}, 0xffa62e, 3);
-}
-
 /// A wing of two rows of feathers that sweeps up and to the left from the origin.
 void wing(Canvas& canvas, const Args& args)
 {
     const double length = args.number("w", 300);
-    const Color color = args.color("color", "#e6e6ff"), pale = args.color("tip", "white");
+    const Color color = 0xe6e6ff, pale = args.kit.color("white");
     for (const double row : {1.0, 0.7})
         for (double angle = 176; angle > 110; angle -= 12) {
             const Vec tip = polar(length * row * (0.7 + (176 - angle) / 200), angle);
@@ -67,13 +47,13 @@ void wing(Canvas& canvas, const Args& args)
         }
     const Outline shoulder = path("4,-4 ~14,14 ~4,36 -16,48 -15,35 -28,36 -23,25 -35,22 -26,14 -35,6 ~-14,-10 4,-4");
     surface(canvas, rounded(scaled(shoulder, length / 100, length / 100), 8),
-            {&args.kit.materials.at("scales"), pale, length / 600});
+            args.kit.finish("scales", pale, length / 600));
 }
 
 /// The breast, neck and head of a swan.
 void swanNeck(Canvas& canvas, const Args& args)
 {
-    const Color color = args.color("color", "white");
+    const Color color = args.kit.color("white");
     solid(canvas, path("62,156 ~78,146 90,130 ~70,134 54,142"), 0xff9030, 4);
     solid(
         canvas,
@@ -93,7 +73,7 @@ void swan(Canvas& canvas, const Args& args)
 /// The head of a stag from the front, without antlers; the origin is under its muzzle.
 void stag(Canvas& canvas, const Args& args)
 {
-    const Color color = args.color("color", "white");
+    const Color color = args.kit.color("white");
     bothSides(canvas, [&] {
         solid(canvas, path("44,150 ~70,210 146,200 ~126,136 50,126"), color);
         solid(canvas, path("62,148 ~82,188 126,188 ~110,152 62,142"), 0xf7b4c4, 0);
@@ -178,7 +158,6 @@ void shell(Canvas& canvas, const Args& args)
 void addCreatures(Kit& kit)
 {
     kit.elements.insert({{"elf", elf},
-                         {"owl", owl},
                          {"wing", wing},
                          {"swanneck", swanNeck},
                          {"swan", swan},

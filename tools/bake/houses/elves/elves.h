@@ -41,7 +41,6 @@ void blade(Canvas& canvas, const Outline& line, const Blade& look);
 
 /// The line, carried on into a spiral that winds against the clock, or with it if `radius` is negative.
 Outline curled(const Outline& line, double radius);
-void sparkle(Canvas& canvas, Vec centre, double radius, Color color);
 
 void addTrees(Kit& kit);
 void addFlora(Kit& kit);

@@ -61,7 +61,7 @@ void bloom(Canvas& canvas, const Args& args)
 void toadstool(Canvas& canvas, const Args& args)
 {
     const double half = args.number("w") / 2, height = args.number("h", half), lean = args.number("lean", 0);
-    const Color color = args.color("color", "red"), pale = args.color("spots", "white");
+    const Color color = args.color("color", "red"), pale = args.kit.color("white");
     const Outline gills = oval({0, half * 0.1}, half * 0.95, half * 0.19);
     canvas.shadow(gills, 22);
     solid(canvas, gills, 0xf2c9a0);
@@ -78,10 +78,10 @@ void toadstool(Canvas& canvas, const Args& args)
                                {-half * 1.1, -half * 0.04, pull},
                                {-half * 0.6, half * 0.08, pull},
                                {0, half * 0.1}});
-    surface(canvas, dome, {&args.kit.materials.at("husk"), color}, Form::round, [&] {
+    surface(canvas, dome, args.kit.finish("husk", color), Form::round, [&] {
         const int count = 5 + int(half / 24);
         for (int i = 0; i < count; ++i) {
-            const Vec spot = polar(std::sqrt((i + 0.5) / count), i * 137.5);
+            const Vec spot = seedSpot(i, (i + 0.5) / count);
             const double y = height * (0.55 + spot.y * 0.4),
                          size = (7 + half * 0.075) * canvas.random.between(0.65, 1.2);
             const Span span = spanAt(dome, y);
@@ -119,8 +119,8 @@ void fern(Canvas& canvas, const Args& args)
 void acorn(Canvas& canvas, const Args& args)
 {
     rod(canvas, {{0, 0}, {0, -18}}, 5, oak);
-    solid(canvas, symmetric(path("25,-34 ~29,-76 0,-90")), args.color("color", "amber"));
-    surface(canvas, symmetric(path("0,-46 ~38,-46 ~28,-12 0,-12")), args.finish("of", "scales:oak:0.3"));
+    solid(canvas, symmetric(path("25,-34 ~29,-76 0,-90")), args.kit.color("amber"));
+    surface(canvas, symmetric(path("0,-46 ~38,-46 ~28,-12 0,-12")), args.kit.finish("scales:oak:0.3"));
 }
 
 /// A tendril along a path that ends in a `curl`.
@@ -132,7 +132,7 @@ void tendril(Canvas& canvas, const Args& args)
         const Outline nodes = spaced(line, 34);
         for (std::size_t i = 1; i < nodes.size(); ++i, side = -side) {
             const Vec way = nodes[i] - nodes[i - 1];
-            leaf(canvas, nodes[i], std::atan2(way.y, way.x) * 180 / pi + side * 55, 40, args.color("leaves", "moss"));
+            leaf(canvas, nodes[i], way.degrees() + side * 55, 40, args.color("leaves", "moss"));
         }
     }
     rod(canvas, curled(line, args.number("curl", 18)), args.number("w", 7), args.color("color", "gold"));

@@ -34,12 +34,11 @@ void casement(Canvas& canvas, const Args& args)
 void portal(Canvas& canvas, const Args& args)
 {
     const double width = args.number("w", 130), height = args.number("h", width * 1.7);
-    const std::string shape = args.word("shape", "pointed");
     args.draw(canvas,
-              fmt::format("archway w={} h={} shape={} {}={}", width, height, shape,
+              fmt::format("archway w={} h={} shape=pointed {}={}", width, height,
                           args.has("stones") ? "stones" : "frame", args.word("stones", args.word("frame", "honey"))));
-    const Outline outline = opening(shape, width, height);
-    surface(canvas, outline, {&args.kit.materials.at("planks"), args.color("color", "teal"), 0.6}, Form::flat, [&] {
+    const Outline outline = opening("pointed", width, height);
+    surface(canvas, outline, args.kit.finish("planks", args.color("color", "teal"), 0.6), Form::flat, [&] {
         for (const Outline& bar : tracery(width, height))
             rod(canvas, bar, 6, gold);
     });

@@ -11,7 +11,7 @@ Stem::Stem(const Outline& line, Profile width) : points_(spaced(line, step)), wi
     const int last = points_.size() - 1;
     for (int i = 0; i <= last; ++i) {
         const Vec way = points_[std::min(last, i + reach)] - points_[std::max(0, i - reach)];
-        normals_.push_back(Vec{way.y, -way.x} * (1 / std::max(way.length(), 1e-9)));
+        normals_.push_back(unit({way.y, -way.x}));
     }
 }
 
@@ -78,17 +78,12 @@ void blade(Canvas& canvas, const Outline& line, const Blade& look)
 Outline curled(const Outline& line, double radius)
 {
     const Vec way = line.back() - line[line.size() - 2];
-    const double heading = std::atan2(way.y, way.x) * 180 / pi, turn = radius > 0 ? 1 : -1;
+    const double heading = way.degrees(), turn = radius > 0 ? 1 : -1;
     const Vec centre = line.back() + polar(radius, heading + 90);
     Outline result = line;
     for (double angle = 15; angle <= 480; angle += 15)
         result.push_back(centre + polar(radius * (1 - angle / 600), heading - 90 + turn * angle));
     return result;
-}
-
-void sparkle(Canvas& canvas, Vec centre, double radius, Color color)
-{
-    canvas.fill(star(centre, radius, radius * 0.3, 4), color);
 }
 
 } // namespace bake::houses

@@ -80,9 +80,9 @@ void clump(Canvas& canvas, Vec centre, double rx, double ry, Color color, Color 
     const int count = 8 + int(rx * ry / 115);
     std::vector<Sprig> sprigs;
     for (int i = 0; i < count; ++i) {
-        const Vec spot = polar(std::sqrt(1 - double(i) / count), i * 137.5);
+        const Vec spot = seedSpot(i, 1 - double(i) / count);
         sprigs.push_back({centre + Vec{spot.x * (rx - 30), spot.y * (ry - 26) + 6},
-                          std::atan2(spot.y - 0.7, spot.x) * 180 / pi + canvas.random.spread(20),
+                          (spot - Vec{0, 0.7}).degrees() + canvas.random.spread(20),
                           spot.y * 0.6 - spot.x * canvas.facing() * 0.3 + canvas.random.spread(0.14) + 0.12});
     }
     std::ranges::sort(sprigs, {}, [&](const Sprig& sprig) {
@@ -113,19 +113,17 @@ void crown(Canvas& canvas, const Args& args)
         for (const Vec spot : {Vec{0.02, 0.42}, {-0.38, 0.14}, {0.4, 0.18}, {-0.56, -0.36}, {0.56, -0.34}, {0, -0.34}})
             clump(canvas, {spot.x * rx, spot.y * ry}, rx * 0.45, ry * 0.6, color, light);
     }
-    const int count = 2 + int(rx * ry / 2200);
-    for (int i = 0; i < count; ++i) {
-        const Vec spot = polar(0.78 * std::sqrt((i + 0.5) / count), i * 137.5), at{spot.x * rx, spot.y * ry - 8};
-        if (args.has("blossoms"))
-            blossom(canvas, at, 13, args.color("blossoms", "white"));
-    }
+    const int count = args.has("blossoms") ? 2 + int(rx * ry / 2200) : 0;
+    for (int i = 0; i < count; ++i)
+        blossom(canvas, seedSpot(i, (i + 0.5) / count).stretched(rx, ry) * 0.78 - Vec{0, 8}, 13,
+                args.color("blossoms", "white"));
 }
 
 /// Trails of willow or wisteria that hang from a path.
 void tresses(Canvas& canvas, const Args& args)
 {
     const Color color = args.color("color", "lilac"), tip = args.color("tip", "white");
-    for (const Vec root : spaced(args.points("path"), args.number("gap", 36))) {
+    for (const Vec root : spaced(args.points("path"), 36)) {
         const double length = args.number("h", 120) * canvas.random.between(0.6, 1);
         for (double down = length; down > 20; down -= 13)
             for (const double side : {-1, 1})
@@ -137,7 +135,7 @@ void tresses(Canvas& canvas, const Args& args)
 /// A cushion of moss that drips from a path.
 void moss(Canvas& canvas, const Args& args)
 {
-    const Color color = args.color("color", "moss");
+    const Color color = args.kit.color("moss");
     std::vector<Outline> tufts;
     for (const Vec at : spaced(args.points("path"), 17)) {
         const double drip = canvas.random.between(0, 14);

@@ -110,7 +110,7 @@ Color varied(Canvas& canvas, Color color, double amount)
     const double value = canvas.random.spread(amount), warmth = canvas.random.spread(amount * 0.45);
     color.g = std::clamp(color.g * (1 + warmth * (color.r - color.b) * 2), 0.0, 1.0);
     color.b = std::clamp(color.b * (1 - warmth), 0.0, 1.0);
-    return value > 0 ? color.lit(value) : color.shaded(-value);
+    return color.relit(value);
 }
 
 void surface(Canvas& canvas, const Outline& outline, const Finish& finish, Form form, const Canvas::Drawing& detail)
@@ -186,6 +186,23 @@ void glow(Canvas& canvas, Vec centre, double radius, Color color)
                 Ink::radial(centre, radius, {{0, color.faded(0.48)}, {0.5, color.faded(0.22)}, {1, color.faded(0)}}));
 }
 
+void sparkle(Canvas& canvas, Vec centre, double radius, Color color)
+{
+    canvas.fill(star(centre, radius, radius * 0.27, 4), color);
+}
+
+void eye(Canvas& canvas, Vec centre, double radius)
+{
+    canvas.fill(oval(centre, radius * 0.85, radius), plum);
+    canvas.fill(circle(centre + Vec{-0.25, 0.35} * radius, radius * 0.36), 0xffffff);
+}
+
+void eyes(Canvas& canvas, Vec between, double apart, double radius)
+{
+    for (const double side : {-1, 1})
+        eye(canvas, between + Vec{side * apart / 2, 0}, radius);
+}
+
 void leaf(Canvas& canvas, Vec stalk, double degrees, double length, Color color)
 {
     const Vec tip = stalk + polar(length, degrees), belly = stalk + polar(length * 0.4, degrees);
@@ -226,12 +243,11 @@ void foliage(Canvas& canvas, Vec centre, double rx, double ry, Color color)
     const double length = std::clamp(puff, 20.0, 32.0);
     const int count = int(rx * ry * 11 / (length * length));
     for (int i = 0; i < count; ++i) {
-        const double angle = i * 137.5, out = std::sqrt(1 - double(i) / count);
-        const Vec spot = polar(out, angle);
+        const Vec spot = seedSpot(i, 1 - double(i) / count);
         const double sun = (spot.y - spot.x * canvas.facing() * 0.7) * 0.3 + random.spread(0.1);
         const Color tint = sun > 0 ? mix(color, mix(color, 0xf4f56a, 0.8), sun * 1.5) : color.shaded(-sun);
-        leaf(canvas, centre + Vec{spot.x * (rx - length * 0.9), spot.y * (ry - length * 0.9)},
-             angle + random.spread(35), length, tint);
+        leaf(canvas, centre + spot.stretched((rx - length * 0.9), (ry - length * 0.9)),
+             spot.degrees() + random.spread(35), length, tint);
     }
 }
 

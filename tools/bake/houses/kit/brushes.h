@@ -6,7 +6,7 @@
 namespace bake::houses {
 
 inline constexpr Color oak{0xa5683a}, iron{0x575170}, gold{0xffc53d}, lamplight{0xffd45e}, leafGreen{0x58b240};
-inline constexpr Color sunlight{0xfff6d0}, shade{0x55104f};
+inline constexpr Color sunlight{0xfff6d0}, shade{0x55104f}, ivory{0xfffaf0};
 
 /// How a surface lies: facing the viewer, sloping away as a roof does, or curving as a tower does.
 enum class Form { flat, sloping, round };
@@ -32,6 +32,9 @@ void rod(Canvas& canvas, const Outline& line, double thickness, Color color);
 /// A squared beam with grain.
 void timber(Canvas& canvas, const Outline& line, double thickness, Color color);
 void glow(Canvas& canvas, Vec centre, double radius, Color color);
+void sparkle(Canvas& canvas, Vec centre, double radius, Color color = 0xffffff);
+void eye(Canvas& canvas, Vec centre, double radius = 3.3);
+void eyes(Canvas& canvas, Vec between, double apart, double radius);
 
 void leaf(Canvas& canvas, Vec stalk, double degrees, double length, Color color);
 void blossom(Canvas& canvas, Vec centre, double radius, Color color);

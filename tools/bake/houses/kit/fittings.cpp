@@ -9,7 +9,7 @@ namespace {
 void fence(Canvas& canvas, const Args& args)
 {
     const double half = args.number("w", 160) / 2, height = args.number("h", 90);
-    const Color color = args.color("color", "white");
+    const Color color = args.kit.color("white");
     for (const double y : {0.25, 0.62})
         timber(canvas, {{-half, height * y}, {half, height * y}}, 13, color.shaded(0.15));
     for (const Vec foot : spaced({{-half + 16, 0}, {half - 16, 0}}, 35)) {
@@ -43,7 +43,7 @@ void balcony(Canvas& canvas, const Args& args)
 
 void awning(Canvas& canvas, const Args& args)
 {
-    const double width = args.number("w", 220), height = args.number("h", 80), top = args.number("top", width - 50);
+    const double width = args.number("w", 220), height = args.number("h", 80), top = width - 50;
     const int stripes = std::max(3, int(width / 38) | 1);
     const double radius = width / stripes / 2;
     std::vector<Outline> cloths;
@@ -121,8 +121,8 @@ void banner(Canvas& canvas, const Args& args)
     };
     canvas.shadow(cloth(0), 9);
     solid(canvas, cloth(0), args.color("color", "red"));
-    canvas.line(cloth(9), args.color("trim", "gold"), 3.5);
-    rod(canvas, {{-half - 8, 0}, {half + 8, 0}}, 8, args.color("trim", "gold"));
+    canvas.line(cloth(9), gold, 3.5);
+    rod(canvas, {{-half - 8, 0}, {half + 8, 0}}, 8, gold);
     canvas.placed({0, -height * 0.42}, 0, {half / 48, half / 48},
                   [&] { args.draw(canvas, args.word("shows", "star")); });
 }
@@ -151,13 +151,12 @@ void clock(Canvas& canvas, const Args& args)
     ball(canvas, {}, radius * 0.1, gold);
 }
 
-void bell(Canvas& canvas, const Args& args)
+void bell(Canvas& canvas, const Args&)
 {
-    const Color color = args.color("color", "gold");
     rod(canvas, {{0, 0}, {0, -16}}, 8, iron);
     ball(canvas, {3, -84}, 10, iron);
-    solid(canvas, symmetric(path("38,-76 ~24,-62 ~27,-12 0,-12")), color);
-    rod(canvas, {{-36, -76}, {36, -76}}, 7, color);
+    solid(canvas, symmetric(path("38,-76 ~24,-62 ~27,-12 0,-12")), gold);
+    rod(canvas, {{-36, -76}, {36, -76}}, 7, gold);
 }
 
 void wheel(Canvas& canvas, const Args& args)
@@ -178,51 +177,6 @@ void wheel(Canvas& canvas, const Args& args)
     }
     solid(canvas, circle({}, rim * 1.2), color);
     ball(canvas, {}, rim * 0.55, iron);
-}
-
-void barrel(Canvas& canvas, const Args& args)
-{
-    const double width = args.number("w", 80), height = args.number("h", width * 1.2);
-    const Outline outline = symmetric(path({{width * 0.4, 0}, {width * 0.6, height / 2, pull}, {width * 0.4, height}}));
-    canvas.shadow(outline, 10);
-    surface(canvas, outline, {&args.kit.materials.at("planks"), args.color("color", "#bf8348"), width / 150},
-            Form::round, [&] {
-                for (const double y : {height * 0.24, height * 0.8})
-                    rod(canvas, path({{-width / 2, y}, {0, y - width * 0.12, pull}, {width / 2, y}}), width * 0.08,
-                        args.color("hoops", "#8a86a0"));
-            });
-}
-
-void crate(Canvas& canvas, const Args& args)
-{
-    const double width = args.number("w", 80), height = args.number("h", width), half = width / 2 - 7;
-    const Color color = args.color("color", "pine");
-    canvas.shadow(slab({}, width, height), 10);
-    surface(canvas, slab({}, width, height), {&args.kit.materials.at("planks"), color.shaded(0.15), 0.55});
-    for (const Outline& batten : {Outline{{-half, 7}, {half, height - 7}},
-                                  {{-half, 0}, {-half, height}},
-                                  {{half, 0}, {half, height}},
-                                  {{-half - 7, 7}, {half + 7, 7}},
-                                  {{-half - 7, height - 7}, {half + 7, height - 7}}})
-        timber(canvas, batten, 13, color);
-}
-
-void sack(Canvas& canvas, const Args& args)
-{
-    const Color color = args.color("color", "#f1dfb8");
-    solid(canvas, path("-10,72 -22,98 ~-8,90 0,100 ~8,90 22,97 10,72"), color, 4.5);
-    solid(canvas, symmetric(path("0,0 ~46,-4 ~40,56 10,78")), color);
-    rod(canvas, {{-12, 77}, {12, 77}}, 5, oak);
-    for (const double angle : {55, 90, 125})
-        leaf(canvas, {0, 20}, angle, 28, gold);
-}
-
-void fire(Canvas& canvas, const Args&)
-{
-    const Outline flame =
-        path("0,0 ~52,0 ~44,44 30,72 ~26,54 18,50 ~22,84 -4,108 ~0,74 -18,54 -30,74 ~-46,40 ~-50,0 0,0");
-    for (const auto& [size, color] : {std::pair{1.0, Color(0xf4581f)}, {0.72, 0xffa826}, {0.42, 0xfff2a0}})
-        canvas.fill(scaled(flame, size, size), color);
 }
 
 void ladder(Canvas& canvas, const Args& args)
@@ -249,10 +203,6 @@ void addFittings(Kit& kit)
                          {"clock", clock},
                          {"bell", bell},
                          {"wheel", wheel},
-                         {"barrel", barrel},
-                         {"crate", crate},
-                         {"sack", sack},
-                         {"fire", fire},
                          {"ladder", ladder}});
     kit.elements["star"] = [](Canvas& canvas, const Args& args) {
         const double radius = args.number("w", 56) / 2;

@@ -11,8 +11,8 @@ void bear(Canvas& canvas, const Args& args, Vec centre, double rx, double ry)
 {
     const int count = 3 + int(rx * ry / 900);
     for (int i = 0; i < count; ++i) {
-        const Vec spot = polar(0.8 * std::sqrt((i + 0.5) / count), i * 137.5 + canvas.random.spread(20));
-        const Vec at = centre + Vec{spot.x * rx, spot.y * ry};
+        const Vec spot = seedSpot(i, (i + 0.5) / count, canvas.random.spread(20)) * 0.8;
+        const Vec at = centre + spot.stretched(rx, ry);
         if (args.has("blossoms"))
             blossom(canvas, at, 10, varied(canvas, args.color("blossoms", "pink")));
         if (args.has("fruit"))
@@ -25,19 +25,6 @@ void bush(Canvas& canvas, const Args& args)
     const double rx = args.number("w", 130) / 2, ry = args.number("h", rx * 1.45) / 2;
     foliage(canvas, {0, ry - 8}, rx, ry, args.color("color", "leaf"));
     bear(canvas, args, {0, ry - 8}, rx, ry);
-}
-
-void tree(Canvas& canvas, const Args& args)
-{
-    const double width = args.number("w", 240), height = args.number("h", 420), r = width / 2;
-    const Outline trunk = symmetric(path({{r * 0.3, 0}, {r * 0.1, 20, pull}, {r * 0.11, height - r}}));
-    surface(canvas, trunk, args.finish("of", "bark::0.6"), Form::round);
-    const Color color = args.color("color", "leaf");
-    for (const auto& [spot, size] : {std::pair{Vec{0, -0.62}, 0.68}, {{0.42, -1.2}, 0.58}, {{-0.42, -1.16}, 0.58}}) {
-        const Vec centre = Vec{0, height} + spot * r;
-        foliage(canvas, centre, r * size, r * size * 0.9, color);
-        bear(canvas, args, centre, r * size, r * size * 0.9);
-    }
 }
 
 void flowers(Canvas& canvas, const Args& args)
@@ -80,7 +67,7 @@ void grass(Canvas& canvas, const Args& args)
                      sway = root.x / half * 12 + canvas.random.spread(9);
         const Outline blade =
             moved(path({{-6, 0}, {-5, tall * 0.6, pull}, {sway, tall}, {4, tall * 0.5, pull}, {6, 0}}), root);
-        const Color color = varied(canvas, args.color("color", "#74c244"), 0.2);
+        const Color color = varied(canvas, 0x74c244, 0.2);
         canvas.fill(blade, color);
         canvas.stroke(blade, color.shaded(0.6), 2.4);
     }
@@ -117,13 +104,8 @@ void mushroom(Canvas& canvas, const Args& args)
 
 void addGarden(Kit& kit)
 {
-    kit.elements.insert({{"bush", bush},
-                         {"tree", tree},
-                         {"flowers", flowers},
-                         {"ivy", ivy},
-                         {"grass", grass},
-                         {"rock", rock},
-                         {"mushroom", mushroom}});
+    kit.elements.insert(
+        {{"bush", bush}, {"flowers", flowers}, {"ivy", ivy}, {"grass", grass}, {"rock", rock}, {"mushroom", mushroom}});
 }
 
 } // namespace bake::houses

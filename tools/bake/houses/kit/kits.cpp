@@ -15,7 +15,7 @@ Kit kitFor(Location location)
                   {"sand", 0xe6c48f},  {"straw", 0xefb94e},  {"pine", 0xd89c55},   {"oak", oak},
                   {"umber", 0x74422a}, {"grey", 0xb7b0c4},   {"iron", iron},       {"gold", gold},
                   {"lamp", lamplight}, {"leaf", leafGreen},  {"dark", 0x38234a},   {"plum", plum}};
-    for (const auto add : {addMaterials, addWalls, addRoofs, addOpenings, addFittings, addGarden, addLife})
+    for (const auto add : {addMaterials, addWalls, addRoofs, addOpenings, addFittings, addProps, addGarden, addLife})
         add(kit);
     constexpr std::array ownKits{addVillageKit, addCityKit, addDwarvesKit, addElvesKit};
     ownKits[int(location)](kit);

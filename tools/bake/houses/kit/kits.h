@@ -13,6 +13,7 @@ void addWalls(Kit& kit);
 void addRoofs(Kit& kit);
 void addOpenings(Kit& kit);
 void addFittings(Kit& kit);
+void addProps(Kit& kit);
 void addGarden(Kit& kit);
 void addLife(Kit& kit);
 

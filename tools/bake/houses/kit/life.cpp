@@ -6,11 +6,6 @@
 namespace bake::houses {
 namespace {
 
-void eye(Canvas& canvas, Vec centre)
-{
-    canvas.fill(circle(centre, 3), plum);
-}
-
 /// A dove; with a `comb`, a hen.
 void bird(Canvas& canvas, const Args& args)
 {
@@ -33,9 +28,22 @@ void cat(Canvas& canvas, const Args& args)
     solid(canvas, symmetric(path("0,0 ~34,-2 ~24,36 10,56")), color, 4);
     canvas.fill(oval({0, 24}, 9, 17), sunlight);
     solid(canvas, symmetric(path("0,44 ~28,44 22,72 21,92 8,81 0,81")), color, 4);
-    for (const double side : {-1, 1})
-        eye(canvas, {side * 9, 66});
+    eyes(canvas, {0, 66}, 18, 3.3);
     canvas.fill(path("-4,60 4,60 0,55"), 0xc83c5a);
+}
+
+void owl(Canvas& canvas, const Args& args)
+{
+    const Color color = args.color("color", "oak");
+    solid(canvas, symmetric(path("0,0 ~44,0 ~40,60 30,78 34,102 14,90 0,90")), color, 4.5);
+    surface(canvas, oval({0, 28}, 21, 24), args.kit.finish("shingles:cream:0.3"));
+    for (const double side : {-1, 1}) {
+        solid(canvas, scaled(path("32,54 ~12,34 28,6 ~48,28 32,54"), side, 1), color.shaded(0.2), 3);
+        solid(canvas, circle({side * 15, 68}, 15), ivory, 3);
+        solid(canvas, oval({side * 11, 2}, 8, 5), gold, 3);
+    }
+    eyes(canvas, {0, 68}, 27, 7.5);
+    solid(canvas, path("-6,60 6,60 0,45"), gold, 2.5);
 }
 
 void bee(Canvas& canvas, const Args&)
@@ -94,8 +102,13 @@ void stream(Canvas& canvas, const Args& args)
 
 void addLife(Kit& kit)
 {
-    kit.elements.insert(
-        {{"bird", bird}, {"cat", cat}, {"bee", bee}, {"reeds", reeds}, {"water", water}, {"stream", stream}});
+    kit.elements.insert({{"bird", bird},
+                         {"cat", cat},
+                         {"owl", owl},
+                         {"bee", bee},
+                         {"reeds", reeds},
+                         {"water", water},
+                         {"stream", stream}});
 }
 
 } // namespace bake::houses

@@ -2,14 +2,10 @@
 
 #include "bake/houses/kit/brushes.h"
 #include "bake/houses/kit/kits.h"
+#include "bake/houses/kit/patterns.h"
 
 namespace bake::houses {
 namespace {
-
-void wash(Canvas& canvas, Bounds box, Color color)
-{
-    canvas.fill(rect(box.left - 60, box.bottom - 60, box.width() + 120, box.height() + 120), color);
-}
 
 /// Visits a spot by chance for every `area` of the box.
 void scatter(Canvas& canvas, Bounds box, double area, auto visit)
@@ -182,13 +178,6 @@ void bark(Canvas& canvas, Bounds box, Color color)
     });
 }
 
-void leaves(Canvas& canvas, Bounds box, Color color)
-{
-    courses(canvas, box, {36, 30}, 0.15, [&](Bounds cell) {
-        leaf(canvas, cell.at(0.5, 2.1), -90 + canvas.random.spread(12), 70, varied(canvas, color, 0.2));
-    });
-}
-
 } // namespace
 
 void addMaterials(Kit& kit)
@@ -206,8 +195,7 @@ void addMaterials(Kit& kit)
                      {"slate", {tiling({42, 29}, 0.12, 6, 1.5), 0x6679b4, 0.45}},
                      {"shakes", {tiling({34, 40}, 0.35, 5, 5), 0xb57a48, 0.45}},
                      {"thatch", {thatch, 0xefb94e, 0.8}},
-                     {"copper", {sheets, 0x52b8a0, 1}},
-                     {"leaves", {leaves, leafGreen, 0.4}}};
+                     {"copper", {sheets, 0x52b8a0, 1}}};
 }
 
 } // namespace bake::houses

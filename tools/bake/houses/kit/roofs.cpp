@@ -98,10 +98,10 @@ void gableFraming(Canvas& canvas, const Outline& face, Color color)
 /// A roof seen from its end: the wall under it and the roof's thick edge around that.
 void gable(Canvas& canvas, const Args& args)
 {
-    const double height = args.number("h"), lean = args.number("lean", 0), thick = args.number("thick", 52);
+    const double height = args.number("h"), thick = args.number("thick", 52);
     const Outline slope = slopeOf(args.word("shape", "straight"), args.number("w"), height, 0);
     if (!args.has("open")) {
-        const Outline face = leaning(symmetric(slope), lean, height);
+        const Outline face = symmetric(slope);
         surface(canvas, face, args.finish("of", "plaster"), Form::flat, [&] {
             if (args.has("timber"))
                 gableFraming(canvas, face, args.color("timber", "umber"));
@@ -114,7 +114,7 @@ void gable(Canvas& canvas, const Args& args)
     Outline side = joined({eave}, slope);
     // Points close to the peak would make the trim's inner edge cross itself.
     std::erase_if(side, [](Vec point) { return point.x > 0.01 && point.x < 14; });
-    const Outline under = leaning(symmetric(side), lean, height);
+    const Outline under = symmetric(side);
     const Outline verge = joined(offset(under, thick), reversed(under));
     canvas.shadow(verge, args.number("depth", 22));
     surface(canvas, verge, args.finish("roof", "shingles"));
@@ -180,19 +180,18 @@ void finial(Canvas& canvas, const Args& args)
     ball(canvas, {0, height * 0.52}, 9, color);
 }
 
-void vane(Canvas& canvas, const Args& args)
+void vane(Canvas& canvas, const Args&)
 {
-    const Color color = args.color("color", "gold");
     rod(canvas, {{0, -6}, {0, 70}}, 6, iron);
-    rod(canvas, {{-38, 44}, {34, 44}}, 5, color);
-    solid(canvas, path("30,33 54,44 30,55"), color, 4);
-    solid(canvas, path("-26,44 -36,56 -54,56 -46,44 -54,32 -36,32"), color, 4);
-    ball(canvas, {0, 8}, 13, color);
+    rod(canvas, {{-38, 44}, {34, 44}}, 5, gold);
+    solid(canvas, path("30,33 54,44 30,55"), gold, 4);
+    solid(canvas, path("-26,44 -36,56 -54,56 -46,44 -54,32 -36,32"), gold, 4);
+    ball(canvas, {0, 8}, 13, gold);
     solid(canvas, circle({21, 125}, 8), 0xe5483c, 4);
     solid(canvas,
           path("0,66 ~30,72 28,104 40,108 29,114 ~20,128 11,112 ~6,92 -10,96 ~-18,128 ~-46,118 -44,98 -34,102 "
                "-38,86 -27,90 ~-22,68 0,66"),
-          color, 4);
+          gold, 4);
 }
 
 void flag(Canvas& canvas, const Args& args)

@@ -6,7 +6,7 @@
 namespace bake::houses {
 namespace {
 
-/// One letter for each bay: "/", "\", "x", "v" and "^" are braces, "-" a rail, "." nothing.
+/// One letter for each bay: "/", "\", "x" and "^" are braces, "-" a rail, "." nothing.
 void framing(Canvas& canvas, const Outline& wall, double foot, std::string_view bays, Color color)
 {
     const double top = boundsOf(wall).top;
@@ -15,7 +15,6 @@ void framing(Canvas& canvas, const Outline& wall, double foot, std::string_view 
                                              {"/", {{{0, 0}, {1, 1}}}},
                                              {"\\", {{{1, 0}, {0, 1}}}},
                                              {"x", {{{0, 0}, {1, 1}}, {{1, 0}, {0, 1}}}},
-                                             {"v", {{{0.5, 0}, {0, 1}}, {{0.5, 0}, {1, 1}}}},
                                              {"^", {{{0, 0}, {0.5, 1}}, {{1, 0}, {0.5, 1}}}},
                                              {"-", {{{0, 0.5}, {1, 0.5}}}}};
     const auto at = [&](double bay, double up) {
@@ -151,7 +150,7 @@ void column(Canvas& canvas, const Args& args)
     const Color color = args.color("color", "white");
     const Outline shaft = symmetric(path({{width / 2, 0}, {width * 0.55, height * 0.4, pull}, {width * 0.42, height}}));
     canvas.shadow(shaft, 14);
-    surface(canvas, shaft, {&args.kit.materials.at("plain"), color}, Form::round, [&] {
+    surface(canvas, shaft, args.kit.finish("plain", color), Form::round, [&] {
         for (const double flute : {-0.22, 0.0, 0.22})
             canvas.line({{width * flute, 0}, {width * flute * 0.85, height}}, shade.faded(0.18), 3);
     });
@@ -161,12 +160,12 @@ void column(Canvas& canvas, const Args& args)
 
 void stairs(Canvas& canvas, const Args& args)
 {
-    const double width = args.number("w", 180), top = args.number("top", width * 0.75), shift = args.number("shift", 0);
+    const double width = args.number("w", 180), top = args.number("top", width * 0.75);
     const int steps = args.count("steps", 3);
     const double rise = args.number("h", steps * 22) / steps;
     for (int step = steps - 1; step >= 0; --step) {
         const double up = steps > 1 ? double(step) / (steps - 1) : 0;
-        solid(canvas, slab({shift * up, step * rise}, std::lerp(width, top, up), rise, 7),
+        solid(canvas, slab({0, step * rise}, std::lerp(width, top, up), rise, 7),
               varied(canvas, args.color("color", "grey"), 0.08));
     }
 }

@@ -9,7 +9,7 @@ void pumpkin(Canvas& canvas, const Args& args)
 {
     rod(canvas, path("0,56 ~0,72 11,76"), 7, leafGreen.shaded(0.2));
     for (const double x : {-24, 24, -12, 12, 0})
-        solid(canvas, oval({x, 30}, 20 - (x == 0 ? 6 : 0), 30 - std::abs(x) / 8), args.color("color", "orange"), 3.5);
+        solid(canvas, oval({x, 30}, 20 - (x == 0 ? 6 : 0), 30 - std::abs(x) / 8), args.kit.color("orange"), 3.5);
 }
 
 void sunflower(Canvas& canvas, const Args& args)

@@ -15,7 +15,7 @@ void sails(Canvas& canvas, const Args& args)
             solid(canvas, cloth, 0xfff4dc);
             canvas.fill({mix(cloth[0], cloth[1], 0.67), mix(cloth[0], cloth[1], 0.83), mix(cloth[3], cloth[2], 0.83),
                          mix(cloth[3], cloth[2], 0.67)},
-                        args.color("color", "red"));
+                        args.kit.color("red"));
             for (int bar = 0; bar <= 6; ++bar)
                 rod(canvas, {mix(cloth[0], cloth[1], bar / 6.0), mix(cloth[3], cloth[2], bar / 6.0)}, 3.5,
                     oak.lit(0.2));
@@ -45,12 +45,6 @@ void axe(Canvas& canvas, const Args&)
 {
     rod(canvas, {{-8, 26}, {84, 74}}, 8, oak.lit(0.3));
     solid(canvas, path("-12,46 10,54 ~14,22 40,6 ~10,-14 -16,-6 ~-2,18 -12,46"), steel, 4);
-}
-
-void anvil(Canvas& canvas, const Args&)
-{
-    solid(canvas, path("-34,0 38,0 ~14,14 ~16,34 50,44 50,64 -28,64 -28,60 -70,58 ~-50,38 -18,34 ~-10,14 -34,0"),
-          steel.shaded(0.3));
 }
 
 void horseshoe(Canvas& canvas, const Args& args)
@@ -123,7 +117,6 @@ void addTrades(Kit& kit)
     kit.elements.insert({{"sails", sails},
                          {"woodpile", woodpile},
                          {"axe", axe},
-                         {"anvil", anvil},
                          {"horseshoe", horseshoe},
                          {"pretzel", pretzel},
                          {"loaf", loaf},

@@ -7,12 +7,6 @@ namespace {
 
 constexpr int rim = 3;
 
-std::uint32_t pixelOf(Color color)
-{
-    const auto byte = [&](double channel) { return std::uint32_t(255 * channel * color.a); };
-    return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
-}
-
 /// Visits the pixels around a point, each with its distance.
 void around(int x, int y, int radius, auto visit)
 {
@@ -146,7 +140,7 @@ Picture seams(const Painting& painting)
             if (distance >= reach)
                 continue;
             const Color color = mix(Color(0xfffbea, 0.95), plum.faded(0.45), std::clamp((distance - 1) / 2, 0.0, 1.0));
-            lines.at(x, y) = pixelOf(color.faded(std::min(1.0, (reach - distance) / 2)));
+            lines.at(x, y) = color.faded(std::min(1.0, (reach - distance) / 2)).pixel();
         }
     return lines;
 }
@@ -155,7 +149,7 @@ Picture silhouette(Picture picture, Color color)
 {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            picture.at(x, y) = picture.alpha(x, y) >= 128 ? pixelOf(color) : 0;
+            picture.at(x, y) = picture.alpha(x, y) >= 128 ? color.pixel() : 0;
     return picture;
 }
 

@@ -5,23 +5,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <sstream>
 
 namespace bake::houses {
 namespace {
-
-using Words = std::vector<std::string>;
 
 class Reader {
 public:
     Reader(const Kit& kit, std::string seed) : kit_(kit), seed_(std::move(seed)) {}
 
-    void read(std::string_view line)
+    void read(const Words& line)
     {
-        const std::size_t start = line.find_first_not_of(" \t\r");
-        if (start == line.npos || line[start] == '#')
-            return;
-        const Words words = expanded(wordsOf(line));
+        const Words words = expanded(line);
         const std::string& verb = words.front();
         if ((verb == "part" || verb == "let" || verb == "crooked") && words.size() < 2)
             throw std::runtime_error(fmt::format("something must follow \"{}\"", verb));
@@ -92,17 +86,8 @@ private:
 House paintHouse(const Path& description, const Kit& kit)
 {
     Reader reader(kit, description.filename().string());
-    std::istringstream lines(readFile(description));
-    int number = 0;
-    try {
-        for (std::string line; std::getline(lines, line);) {
-            ++number;
-            reader.read(line);
-        }
-        return reader.finish();
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", description.string(), number, error.what()));
-    }
+    readLines(description, [&](const Words& line) { reader.read(line); });
+    return reader.finish();
 }
 
 } // namespace bake::houses

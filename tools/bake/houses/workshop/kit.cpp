@@ -4,11 +4,6 @@
 
 namespace bake::houses {
 
-void throwUnknown(std::string_view what, std::string_view name, const std::string& known)
-{
-    throw std::runtime_error(fmt::format("there is no {} \"{}\"; there are:{}", what, name, known));
-}
-
 Color Kit::color(std::string_view text) const
 {
     return text.starts_with('#') ? Color::parse(text) : lookUp(colors, text, "colour");
@@ -27,6 +22,11 @@ Finish Kit::finish(std::string_view text) const
     if (size < 0.2)
         throw std::runtime_error("a material's size is 0.2 or more");
     return {&material, tint.empty() ? material.color : color(tint), size};
+}
+
+Finish Kit::finish(std::string_view material, Color color, double size) const
+{
+    return {&lookUp(materials, material, "material"), color, size};
 }
 
 bool Args::has(std::string_view name) const
@@ -64,28 +64,10 @@ void Args::checkAllUsed() const
 {
     for (const auto& [name, value] : values_)
         if (!asked_.contains(name))
-            throwUnknown("argument", name, fmt::format(" {}", fmt::join(asked_, " ")));
+            throwUnknown("argument", name, Words(asked_.begin(), asked_.end()));
 }
 
-std::vector<std::string> wordsOf(std::string_view line)
-{
-    std::vector<std::string> words(1);
-    bool quoted = false;
-    for (const char letter : line) {
-        if (letter == '"')
-            quoted = !quoted;
-        else if (quoted || !std::isspace(static_cast<unsigned char>(letter)))
-            words.back() += letter;
-        else
-            words.emplace_back();
-    }
-    if (quoted)
-        throw std::runtime_error("a quote is not closed");
-    std::erase(words, "");
-    return words;
-}
-
-void drawElement(Canvas& canvas, const Kit& kit, const std::vector<std::string>& words)
+void drawElement(Canvas& canvas, const Kit& kit, const Words& words)
 {
     const Element& element = lookUp(kit.elements, words.front(), "element");
     Named<std::string> values;

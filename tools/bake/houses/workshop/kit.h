@@ -1,6 +1,7 @@
 /// The words a house description may use: elements, materials and colours, and the arguments an element is given.
 #pragma once
 
+#include "bake/core/text.h"
 #include "bake/houses/workshop/canvas.h"
 
 #include <optional>
@@ -28,9 +29,6 @@ struct Finish {
 /// Draws a thing around the origin; most stand on it.
 using Element = std::function<void(Canvas&, const Args&)>;
 
-template <typename T>
-using Named = std::map<std::string, T, std::less<>>;
-
 struct Kit {
     Named<Element> elements;
     Named<Material> materials;
@@ -40,21 +38,8 @@ struct Kit {
     Color color(std::string_view text) const;
     /// From "material", "material:colour" or "material:colour:size"; the colour may be left empty.
     Finish finish(std::string_view text) const;
+    Finish finish(std::string_view material, Color color, double size = 1) const;
 };
-
-[[noreturn]] void throwUnknown(std::string_view what, std::string_view name, const std::string& known);
-
-/// The entry of that name; throws an error that lists the names there are.
-template <typename T>
-const T& lookUp(const Named<T>& table, std::string_view name, std::string_view what)
-{
-    if (const auto entry = table.find(name); entry != table.end())
-        return entry->second;
-    std::string known;
-    for (const auto& entry : table)
-        known += " " + entry.first;
-    throwUnknown(what, name, known);
-}
 
 /// The arguments on one line of a description. Asking for one without a fallback makes it required.
 class Args {
@@ -83,10 +68,7 @@ private:
     mutable std::set<std::string, std::less<>> asked_;
 };
 
-/// Splits a line at its spaces, except those between double quotes.
-std::vector<std::string> wordsOf(std::string_view line);
-
 /// Draws the element named by the first word, with the others as its arguments.
-void drawElement(Canvas& canvas, const Kit& kit, const std::vector<std::string>& words);
+void drawElement(Canvas& canvas, const Kit& kit, const Words& words);
 
 } // namespace bake::houses

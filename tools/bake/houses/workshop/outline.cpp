@@ -1,8 +1,8 @@
 #include "bake/houses/workshop/outline.h"
 
+#include "bake/core/text.h"
+
 #include <algorithm>
-#include <charconv>
-#include <sstream>
 #include <stdexcept>
 
 namespace bake::houses {
@@ -15,11 +15,6 @@ void addCurve(Outline& line, Vec from, Vec control, Vec to)
         const double t = double(i) / steps;
         line.push_back(mix(mix(from, control, t), mix(control, to, t), t));
     }
-}
-
-Vec unit(Vec v)
-{
-    return v * (1 / std::max(v.length(), 1e-9));
 }
 
 /// The step of one unit to the right of the line at a point; longer at corners, so that they stay sharp.
@@ -59,8 +54,7 @@ Outline path(const std::vector<Knot>& knots)
 Outline path(std::string_view text)
 {
     std::vector<Knot> knots;
-    std::istringstream words{std::string(text)};
-    for (std::string word; words >> word;) {
+    for (const std::string& word : wordsOf(text)) {
         const bool pulls = word[0] == '~';
         const Vec point = parsePoint(word.substr(pulls ? 1 : 0));
         knots.push_back({point.x, point.y, pulls});
@@ -86,10 +80,8 @@ Outline arc(Vec centre, double rx, double ry, double from, double to)
 {
     const int steps = std::max(4, int(std::abs(to - from) / 360 * std::clamp(rx + ry, 14.0, 72.0)));
     Outline line;
-    for (int i = 0; i <= steps; ++i) {
-        const Vec direction = polar(1, std::lerp(from, to, double(i) / steps));
-        line.push_back(centre + Vec{direction.x * rx, direction.y * ry});
-    }
+    for (int i = 0; i <= steps; ++i)
+        line.push_back(centre + polar(1, std::lerp(from, to, double(i) / steps)).stretched(rx, ry));
     return line;
 }
 
@@ -107,10 +99,7 @@ Outline circle(Vec centre, double radius)
 
 Outline star(Vec centre, double outer, double inner, int points)
 {
-    Outline corners;
-    for (int i = 0; i < 2 * points; ++i)
-        corners.push_back(centre + polar(i % 2 ? inner : outer, 90 + 180.0 * i / points));
-    return corners;
+    return moved(starCorners(points, outer, inner, 90), centre);
 }
 
 Outline rounded(const Outline& corners, double radius)
@@ -149,7 +138,7 @@ Outline moved(Outline outline, Vec by)
 Outline scaled(Outline outline, double x, double y)
 {
     for (Vec& point : outline)
-        point = {point.x * x, point.y * y};
+        point = point.stretched(x, y);
     return outline;
 }
 
@@ -218,23 +207,6 @@ Span spanAt(const Outline& outline, double y)
         from = to;
     }
     return span;
-}
-
-double parseNumber(std::string_view text)
-{
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw std::runtime_error('"' + std::string(text) + "\" is not a number");
-    return value;
-}
-
-Vec parsePoint(std::string_view text)
-{
-    const std::size_t comma = text.find(',');
-    if (comma == text.npos)
-        throw std::runtime_error('"' + std::string(text) + "\" is not a point like 40,120");
-    return {parseNumber(text.substr(0, comma)), parseNumber(text.substr(comma + 1))};
 }
 
 } // namespace bake::houses

@@ -65,9 +65,4 @@ struct Span {
 /// How far the outline reaches to either side at a height; heights beyond it count as its top or bottom.
 Span spanAt(const Outline& outline, double y);
 
-/// The number that is the whole of `text`; throws otherwise.
-double parseNumber(std::string_view text);
-/// From "x,y".
-Vec parsePoint(std::string_view text);
-
 } // namespace bake::houses
