@@ -10,6 +10,8 @@ namespace {
 
 constexpr int chainLesson = 1, weaknessLesson = 2;
 constexpr double largeFinger = 0.23 / 3.1, smallFinger = 0.18 / 3.1;
+/// In degrees. An upright hand on the lowest row would be cut off by the edge of the screen.
+constexpr double fromTheSide = -80;
 
 std::string usesOf(Booster booster)
 {
@@ -81,7 +83,7 @@ void Tutorials::addElemsTutor()
 {
     constexpr match3::Cell start{4, 3}, path[] = {{4, 4}, {5, 5}, {5, 6}, {3, 6}, {3, 5}};
     const Board& board = level_.board;
-    elems_tutor_ = addFinger(board.cellToScreen(start), smallFinger);
+    elems_tutor_ = addFinger(board.cellToScreen(start), smallFinger).rotated(fromTheSide);
     Tween& trace = elems_tutor_->tween(350ms, Ease::outQuad).delay(350ms).moveTo(board.cellToScreen(start));
     for (const match3::Cell cell : path)
         trace.then(350ms, Ease::outQuad).moveTo(board.cellToScreen(cell));
@@ -203,8 +205,11 @@ void Tutorials::boosterUsed(Booster booster)
         return;
     removeConsumeTutor();
     removeConsumablesTutor();
-    if (booster != Booster::robot)
-        addConsumablesTutor(level_.board.cellToScreen({4, booster == Booster::magnet ? 6 : 5}));
+    if (booster == Booster::robot)
+        return;
+    const match3::Cell target{4, booster == Booster::magnet ? 6 : 5};
+    addConsumablesTutor(level_.board.cellToScreen(target));
+    consumables_tutor_->rotation = fromTheSide;
 }
 
 void Tutorials::scoreChanged()

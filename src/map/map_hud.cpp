@@ -18,7 +18,7 @@ MapHud::MapHud(Shell& shell, Action onGold, Action onElixir) : Group(shell.stage
     ElixirBox& elixir = add<ElixirBox>(shell);
     buttons.registerButton(*elixir.plate, "VIP", std::move(onElixir));
     elix_back = &elixir.add<Rect>(0, 0, black(0.8)).rounded(3 * scl).at(0, 25 * scl);
-    elix_timer = &elixir.add<Text>("00:00", 14 * scl).colored(rgb(255, 100, 255, 0.9)).at(elix_back->position());
+    elix_timer = &elixir.add<Text>("00:00", 14 * scl).colored(elixirColor).at(elix_back->position());
     elix_back->size = elix_timer->drawnSize() + Vec{3, -1} * scl;
 
     stars = &add<Group>().at(shell.W / 2, gold.y);

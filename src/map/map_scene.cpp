@@ -25,6 +25,17 @@ std::string storyPicture(Location location)
     return location == Location::village ? "image/NewMenu/BgMenu.png" : "image/comix/" + nameOf(location) + ".png";
 }
 
+/// The picture fills the screen and keeps its shape. What is too much goes at the sides or the foot.
+Group& addStoryPage(Group& scene, const Screen& screen, Location location)
+{
+    Group& page = scene.add<Group>().at(screen.W / 2, 0);
+    Image& picture = page.add<Image>(storyPicture(location)).anchored(0.5, 0);
+    picture.setScale(std::max(screen.W / picture.width(), screen.H / picture.height()));
+    Image& margin = page.add<Image>("image/comix/margin.png").sliced(130).at(0, screen.H / 2);
+    margin.scaled(screen.W / margin.width(), screen.H / margin.height());
+    return page;
+}
+
 } // namespace
 
 MapScene::MapScene(Shell& shell, art::ArtRegistry& game_art)
@@ -150,7 +161,7 @@ void MapScene::startPaidLevel(HouseId house)
 
 void MapScene::downloadThenPlay(HouseId house)
 {
-    Image& story = add<Image>(storyPicture(house.loc)).sized(shell_.W, shell_.H).at(stage().centre());
+    Group& story = addStoryPage(*this, shell_, house.loc);
     // Under the story, a house would take the taps meant for the Play button.
     world.visible = false;
     const auto ended = [this, house, &story] {

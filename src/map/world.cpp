@@ -52,7 +52,7 @@ double World::mapHeight() const
 double World::startY() const
 {
     const double usual = -mapHeight() / 1.16;
-    return houses_.front().place.y + usual < shell_.H ? usual : shell_.H - mapHeight();
+    return houses_.front().place.y + usual < shell_.H - 60 * shell_.scl ? usual : shell_.H - mapHeight();
 }
 
 bool World::scrollBy(double distance)

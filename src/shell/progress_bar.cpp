@@ -22,8 +22,7 @@ ProgressBar::ProgressBar(Stage& stage, double scl) : Placeable(stage)
     // Black letters would vanish on the dark backing.
     label = &add<Text>("", 35, Font::system).outlined().at(0, frame.height() / 2 + 40);
     const Box content = *bounds();
-    back = &add<Rect>(content.width() + 20, content.height() + 8, black(0.7)).rounded(30).at(content.centre());
-    back->toBack();
+    add<Rect>(content.width() + 40, content.height() + 30, black(0.7)).rounded(30).at(content.centre()).toBack();
 }
 
 void ProgressBar::increase(double fraction)

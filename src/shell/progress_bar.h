@@ -9,7 +9,6 @@ class ProgressBar : public stage::Placeable<ProgressBar, stage::Group> {
 public:
     ProgressBar(stage::Stage& stage, double scl);
 
-    stage::Rect* back;
     /// The line under the bar.
     stage::Text* label;
 

@@ -50,7 +50,8 @@ Shell::Shell(Stage& stage, Platform givenPlatform, Settings givenSettings)
     print("vorlaMsgs 1.5");
     messages_ = stage.root().add<DebugOverlay>(8 * scaleGraphics);
     print("vorlaSavingIco 1.0");
-    savingIcon_ = mainGroup.add<SavingIcon>().scaled(scaleGraphics);
+    // Clear of the map's elixir plate and of a level's banner.
+    savingIcon_ = mainGroup.add<SavingIcon>().at(50 * scl, 11 * scl).scaled(scaleGraphics);
 
     registerSounds(vorlaSoundsIns);
     data_obj.load_prms_str(shippedPrms(platform.files));

@@ -15,7 +15,7 @@ TitleScene::TitleScene(Shell& shell) : Scene(shell.stage), shell_(shell)
     addSky();
     addLogo();
     shell.print("vorlaOptions 1.6");
-    const double inset = 58 * shell.scaleGraphics / 2 + 30;
+    const double inset = 19 * shell.scl;
     addSoundOptions(*this, shell).at(inset, inset);
 
     onTouch([this](const Touch& touch) {
@@ -25,11 +25,8 @@ TitleScene::TitleScene(Shell& shell) : Scene(shell.stage), shell_(shell)
     });
 
     const auto offerPlay = [this] { addPlayButton(shell_, *this, buttons, [this] { shell_.show_map(); }); };
-    if (const auto bar = downloadPacks(shell, *this, {miniaturesPack, packOf(Location::village)}, offerPlay)) {
-        // Without its backing it reads only on the island's dark rock.
-        bar->back->alpha = 0;
-        bar->y = shell.H - 240 * shell.scaleGraphics;
-    }
+    if (const auto bar = downloadPacks(shell, *this, {miniaturesPack, packOf(Location::village)}, offerPlay))
+        bar->y = shell.H - 210 * shell.scaleGraphics;
 }
 
 void TitleScene::addSky()
@@ -63,8 +60,10 @@ void TitleScene::sway(Node& cloud)
 
 void TitleScene::addLogo()
 {
-    Image& logo = add<Image>("image/logo.png").scaled(shell_.scl * 0.15);
-    logo.at(shell_.W / 2, logo.drawnHeight() / 2).tween(500ms, Ease::outQuad).yFrom(-logo.drawnHeight());
+    Image& logo = add<Image>("image/logo.png").scaled(shell_.scl * 0.135);
+    logo.at(shell_.W / 2, logo.drawnHeight() / 2 + 6 * shell_.scl)
+        .tween(500ms, Ease::outQuad)
+        .yFrom(-logo.drawnHeight());
     shell_.sound_play("logo_dragons");
 }
 

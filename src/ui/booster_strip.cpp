@@ -116,7 +116,7 @@ void BoosterStrip::addBuyAll(Vec position, double priceOffset)
     const Text& price =
         addPlatedText(owner, std::to_string(buyAllPrice), 5 * u, position + Vec{priceOffset, 0}, {2 * u, 0}, 0.8)
             .colored(goldColor);
-    owner.add<Image>("image/coins.png").scaled(u * 0.11).at(price.x + price.width() / 2 + 3 * u, price.y);
+    owner.add<Image>("image/coins.png").scaled(u * 0.11).at(price.x + price.width() / 2 + 4.5 * u, price.y);
 }
 
 void BoosterStrip::toggleOffers(Booster booster)

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-inline constexpr Color goldColor = rgb(232, 213, 98);
+inline constexpr Color goldColor = rgb(232, 213, 98), elixirColor = rgb(255, 140, 255);
 
 /// Red when the player has too little, else green.
 Color costColor(int have, int cost);

@@ -37,7 +37,7 @@ void OptionsWidget::start()
     listening_ = onStageTouch([this](const Touch& event) { return touch(event), false; });
 }
 
-void OptionsWidget::ini(const std::string& caption, const FilePath& closed, const FilePath& open, int direction,
+void OptionsWidget::ini(const std::string& caption, const FilePath& closed, const FilePath& open, Vec direction,
                         double offset)
 {
     direction_ = direction;
@@ -47,7 +47,7 @@ void OptionsWidget::ini(const std::string& caption, const FilePath& closed, cons
 
 void OptionsWidget::addSwitch(std::vector<Look> looks, Action action, std::function<int()> valueOf)
 {
-    Group& group = add<Group>().at(0, (offset_ + items_.size() * spacing) * direction_);
+    Group& group = add<Group>().at(direction_ * (offset_ + items_.size() * spacing));
     group.visible = opened_;
     items_.push_back({group, std::move(looks), std::move(action), std::move(valueOf)});
     items_.back().showState();
@@ -101,9 +101,8 @@ void OptionsWidget::showColumn(bool open)
 
 void OptionsWidget::addBacking()
 {
-    const Group &first = items_.front().group, &last = items_.back().group;
-    const double h = first.y + last.y + first.height() / 2 + last.height() / 2;
-    backing_.add<Rect>(100, h * rowCount_, black()).rounded(49).at(0, (h / 2 - 50) * rowCount_);
+    const Vec end = items_.back().group.position();
+    backing_.add<Rect>(100 + std::abs(end.x), 100 + std::abs(end.y), black()).rounded(49).at(end / 2);
 }
 
 bool OptionsWidget::touch(const Touch& touch)
@@ -127,11 +126,11 @@ bool OptionsWidget::touch(const Touch& touch)
     return true;
 }
 
-OptionsWidget& addSoundOptions(Group& parent, Shell& shell)
+OptionsWidget& addSoundOptions(Group& parent, Shell& shell, Vec direction)
 {
     SoundRegistry& sounds = shell.vorlaSoundsIns;
     OptionsWidget& widget = parent.add<OptionsWidget>(shell).scaled(0.3 * shell.scl);
-    widget.ini("options", "image/interface/settings.png", "image/interface/settings.png", 1, 10);
+    widget.ini("options", "image/interface/settings.png", "image/interface/settings.png", direction, 10);
     widget.addSwitch(
         onAndOff("sound"), [&sounds] { sounds.switchSound(); }, [&sounds] { return !sounds.getSoundBol(); });
     widget.addSwitch(

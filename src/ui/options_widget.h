@@ -22,8 +22,8 @@ public:
 
     explicit OptionsWidget(Shell& shell);
 
-    /// Adds the main button. The column runs down for a direction of 1 and up for -1.
-    void ini(const std::string& caption, const FilePath& closed, const FilePath& open, int direction, double offset);
+    /// Adds the main button. The further items line up from it in that direction, a unit vector.
+    void ini(const std::string& caption, const FilePath& closed, const FilePath& open, Vec direction, double offset);
     /// `valueOf` gives the position of the look to show.
     void addSwitch(std::vector<Look> looks, Action action, std::function<int()> valueOf);
     void addButton(const std::string& caption, const FilePath& picture, Action callback);
@@ -60,7 +60,7 @@ private:
     Shell& shell_;
     Group& backing_;
     std::deque<Item> items_;
-    int direction_ = 1;
+    Vec direction_;
     double offset_ = 0;
     int rowCount_ = 0;
     bool opened_ = false;
@@ -69,6 +69,6 @@ private:
 };
 
 /// The game's one use of it: the switches for sound and music.
-OptionsWidget& addSoundOptions(Group& parent, Shell& shell);
+OptionsWidget& addSoundOptions(Group& parent, Shell& shell, Vec direction = {0, 1});
 
 } // namespace ui

@@ -1,8 +1,19 @@
 #include "ui/pack_download.h"
 
 #include "shell/art_loader.h"
+#include "ui/decor.h"
 
 namespace ui {
+namespace {
+
+void showOffline(Group& scene)
+{
+    Group& notice = scene.add<Group>().at(scene.stage().centre());
+    addPlatedText(notice, "No internet connection!", 60, {}, {50, 20}, 0.85).colored(rgb(255, 90, 80));
+    notice.tween(1500ms).thenRemove();
+}
+
+} // namespace
 
 Ref<ProgressBar> downloadPacks(Shell& shell, Group& scene, const std::vector<std::string>& packs, Action ended)
 {
@@ -21,8 +32,7 @@ Ref<ProgressBar> downloadPacks(Shell& shell, Group& scene, const std::vector<std
         if (event.completed) {
             shell.saveData();
         } else {
-            Text& notice = scene.add<Text>("No internet connection!", 45, Font::system).colored({1, 0, 0}).outlined();
-            notice.at(shell.stage.centre()).tween(1500ms).thenRemove();
+            showOffline(scene);
         }
         bar.remove();
         ended();

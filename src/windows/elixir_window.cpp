@@ -24,7 +24,7 @@ void ElixirWindow::addRow(const Refill& refill, double atY)
     row.add<Image>("image/" + refill.picture + ".png").scaled(u * 0.14).at(-21 * u, 0);
     row.add<Image>("image/drop.png").scaled(u * 0.18).at(-8 * u, 0);
     addPlatedText(row, fmt::format("+{}", refill.amount), 7 * u, {0, 2 * u}, {2 * u, -0.5 * u}, 0.7)
-        .colored(rgb(254, 28, 247));
+        .colored(elixirColor);
     refill.price > 0 ? addPrice(row, refill) : addVideoButton(row, refill.amount);
 }
 

@@ -68,11 +68,11 @@ double LevelWindow::addHeading()
 {
     const double middle = shell_.W / 2;
     Image& mini = add<Image>(house_.miniature()).scaled(u * 0.1296).anchored(0.5, 0);
-    Text& title = add<Text>(fmt::format("Level {}", house_.levelNumber()), 14.4 * u).colored(goldColor);
-    title.at(middle, panelTop() + title.height() / 2 + 2.5 * u);
-    mini.at(middle, title.y + title.height() / 2 - 6.5 * u);
-    Text& label = add<Text>("get Boosters:", 10 * u).colored(goldColor);
-    label.at(middle, mini.y + mini.drawnHeight() / 1.4 + label.height() / 2 + u);
+    Text& title = add<Text>(fmt::format("Level {}", house_.levelNumber()), 12 * u).colored(goldColor);
+    title.at(middle, panelTop() + title.height() / 2 + 4.5 * u);
+    mini.at(middle, title.y + title.height() / 2 - 5.6 * u);
+    Text& label = add<Text>("get Boosters:", 8.5 * u).colored(goldColor);
+    label.at(middle, mini.y + mini.drawnHeight() / 1.4 + label.height() / 2 + 2.3 * u);
     return label.y + label.height() / 2;
 }
 

@@ -32,15 +32,13 @@ TEST(DebugOverlay, LinesStackFadeAndMoveUp)
     }
 }
 
-TEST(SavingIcon, BlinksInTheCornerOnEverySave)
+TEST(SavingIcon, BlinksOnEverySave)
 {
     ShellRig rig;
     EXPECT_FALSE(rig.findImage("saving1.png"));
     rig.shell.saveData();
     ASSERT_TRUE(rig.findImage("saving1.png"));
     const Node& icon = *rig.findImage("saving1.png")->parent();
-    EXPECT_NEAR(icon.contentBounds().left, 0, 1e-6);
-    EXPECT_NEAR(icon.contentBounds().top, 0, 1e-6);
     rig.frames(55);
     EXPECT_TRUE(icon.visible);
     rig.frames(1);

@@ -172,7 +172,7 @@ void PieceEffects::replaced(Item& piece)
     piece.setAnimation({.name = "split", .start = 2, .finish = 6, .time = 400ms});
     piece.playAnimation("split");
     piece.cancelTweens();
-    piece.tween(400ms, Ease::outBounce).scaleTo(3).onDone([&piece] { piece.visible = false; });
+    piece.tween(400ms, Ease::outBounce).scaleTo(1.6).onDone([&piece] { piece.visible = false; });
 }
 
 void PieceEffects::inserted(Item& piece)

@@ -16,7 +16,8 @@ void Robot::wander()
 {
     constexpr double shortestLeg = 15;
     const double unitsPerMilli = 0.1 * scl;
-    const Vec target{random_.unit() * W, random_.unit() * (H / 2 - 20 * scl)};
+    const Box sky{20 * scl, 32 * scl, W - 20 * scl, H / 2 - 20 * scl};
+    const Vec target{sky.left + random_.unit() * sky.width(), sky.top + random_.unit() * sky.height()};
     if (const double distance = (target - position()).length(); distance >= shortestLeg)
         tween(Millis(distance / unitsPerMilli), Ease::outInQuad).moveTo(target).onDone([this] { wander(); });
 }

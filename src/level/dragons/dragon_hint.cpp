@@ -16,7 +16,8 @@ void DragonHint::addDrakeHint(DragonUnit& dragon)
 
     drake_ = dragon;
     dragon.hinting = true;
-    dragon_hinting_ = layers_.front.add<Group>().at(std::min(750 * sclx, W - 61 * scl), 116 * scl);
+    dragon_hinting_ =
+        layers_.front.add<Group>().at(std::min(750 * sclx, W - 61 * scl), level_.hud.movesPosition().y + 65 * scl);
     dragon_hinting_->tween(300ms, Ease::inQuad).fadeFrom(0);
     fillPanel(dragon);
     arrow_ = layers_.fxLayer.add<Image>("image/tutorial/arrow.png").at(W / 4, H / 2.5).scaled(0.5 * scl);

@@ -26,8 +26,9 @@ Line& HealthBar::addLine(double scl, Color color)
 DragonGauges::DragonGauges(const Shell& shell, DragonUnit& dragon)
     : Group(shell.stage), dragon_(dragon), hp_grp_(add<HealthBar>(shell.scl)), lights_(add<Group>())
 {
-    hp_grp_.y = -dragon.yScale * 120 / 2.2 - 7 * shell.scl;
+    hp_grp_.y = -dragon.yScale * 120 / 2.2 - 11 * shell.scl;
     lights_.y = hp_grp_.y - 8 * shell.scl;
+    highest_ = 16 * shell.scl - lights_.y;
     addLights(shell.scl);
     if (shell.options_debug)
         debugText_ = add<Text>("", 8 * shell.scl, Font::system).outlined();
@@ -46,7 +47,7 @@ void DragonGauges::addLights(double scl)
 
 void DragonGauges::follow()
 {
-    moveTo(dragon_.position());
+    moveTo({dragon_.x, std::max(dragon_.y, highest_)});
     if (!dragon_.damaging)
         showHealth();
     if (debugText_)

@@ -36,6 +36,8 @@ private:
     Group& lights_;
     std::vector<Image*> fronts_;
     Ref<Text> debugText_;
+    /// They stay on the screen and below the banner, however high the dragon flies.
+    double highest_;
     int framesAimedAt_ = 0;
 };
 

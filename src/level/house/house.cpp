@@ -32,7 +32,7 @@ House::House(LevelScene& level)
       grid_(addPicture("setka.png")),
       houseSlots_(layers_.house.add<Group>())
 {
-    body_.faded(0.5).greyscale = true;
+    body_.faded(0.72).greyscale = true;
     buildParts();
     houseSlots_.tween(550ms, Ease::inQuad).fadeFrom(0).onDone([this] { scatterParts(); });
 }

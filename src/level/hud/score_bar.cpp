@@ -71,8 +71,8 @@ void ScoreBar::buildFlask()
     }
     const Vec top = place - Vec{0, right_colba.drawnHeight() / 2 + 9 * scl};
     score_grp.add<Image>(flaskPicture("tablo")).at(top).scaled(scl * 0.24);
-    score_tablo_ = &score_grp.add<Text>("0", 12 * scaleGraphics, Font::systemBold).at(top);
-    score_tablo_->colored(rgb(6, 210, 60)).outlined();
+    score_tablo_ = &score_grp.add<Text>("0", 15 * scaleGraphics).at(top);
+    score_tablo_->colored(rgb(140, 255, 140));
 }
 
 Vec ScoreBar::maskOffset(double fraction) const

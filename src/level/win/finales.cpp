@@ -67,8 +67,10 @@ Millis Finale::wakeFairies()
     int k = 0;
     for (const char* fairy : {"fairy1", "fairy2", "fairy3", "fairy2", "fairy1"}) {
         const Millis delay = 3s + ++k * 500ms;
-        fadeIn(fairy, {random_.spread(200), random_.spread(350)}, delay);
-        end = fadeIn(fmt::format("elves_eyes{}", k), {random_.spread(200), random_.spread(50) + 300}, delay);
+        // By turns to the left and the right of the house, against which they would be lost.
+        const double side = k % 2 == 0 ? 1 : -1;
+        fadeIn(fairy, {side * 500 + random_.spread(60), 170.0 * k - 680}, delay);
+        end = fadeIn(fmt::format("elves_eyes{}", k), {side * (380 + 40 * k), 560 - 50.0 * k}, delay);
     }
     return end;
 }

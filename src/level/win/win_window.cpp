@@ -21,7 +21,7 @@ void WinWindow::buildFrame()
     Image& panel = win_mc_->add<Image>("image/interface/win/bg_rect.png").at(W / 2, H / 2);
     panel.scaled(scl * (isTablet ? 0.3 : 0.24), scl * (isTablet ? 0.55 : 0.48));
     const Vec head{W / 2, panel.y - panel.drawnHeight() / 2.65};
-    ribbon_ = &win_mc_->add<Image>("image/interface/win/ribbon.png").at(head).scaled(scl * 0.1, scl * 0.18);
+    ribbon_ = &win_mc_->add<Image>("image/interface/win/ribbon.png").at(head).scaled(scl * 0.08, scl * 0.18);
     win_mc_->add<Text>("Level success", 28 * scl).at(head).gradient(white(), rgb(100, 242, 250));
 }
 
@@ -53,7 +53,7 @@ void WinWindow::buildButtons()
         const Vec place{W / 2, ribbon_->y + 135 * scl};
         level_.buttons.newButton(
             *win_mc_, green, place, scl * 0.14, "remove_ads", [this] { shell_.login_obj.no_ads = true; }, true);
-        win_mc_->add<Text>("Remove ads", 16 * scl).at(place).gradient(rgb(254, 254, 15), white());
+        win_mc_->add<Text>("Remove ads", 15 * scl).at(place).gradient(rgb(254, 254, 15), white());
     }
 
     const Vec place{W / 2, ribbon_->y + (isTablet ? 216 : 180) * scl};
@@ -69,7 +69,7 @@ void WinWindow::land()
     const double scores = state_.stats_obj.scores;
     score_->tween(200ms, Ease::outQuad).fadeTo(1).onDone([this, scores] { showScore(*score_, scores, 1800ms, 30ms); });
     nextRow_->tween(500ms, Ease::outQuart).fadeTo(1);
-    ribbon_->tween(500ms, Ease::outInElastic).to(ribbon_->xScale, scl * 0.18);
+    ribbon_->tween(500ms, Ease::outInElastic).to(ribbon_->xScale, scl * (isTablet ? 0.13 : 0.104));
     progress_->tween(2s, Ease::outQuad).by(mask_->x, progress_->width() * std::min(1.0, scores / setup_.maxScore));
     for (const Medal medal : allMedals)
         if (earnsStar(setup_, medal, scores))

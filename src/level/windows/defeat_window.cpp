@@ -9,7 +9,7 @@ namespace level {
 DefeatWindow::DefeatWindow(LevelScene& level) : DropWindow(level)
 {
     ui::addChain(*this, scl);
-    const Image& panel = add<Image>("image/interface/pause/bg_rect.png").scaled(scl * 0.4).at(stage().centre());
+    const Image& panel = ui::addPanel(*this, Vec{0.4, 0.4} * scl);
     add<Text>("level failed", 32 * scl).gradient(rgb(255, 0, 0), white()).at(W / 2, H / 2 - 110 * scl);
     if (shell_.options_alternative)
         addVideoOffer(panel.drawnHeight() / 100);

@@ -11,7 +11,7 @@ constexpr int plainLevel = 12;
 void startOn(Shoot& game, int levelNumber, const std::vector<std::string>& board, Rows rows = {})
 {
     rows.merge(boardRows(board));
-    rows.merge(Rows{{"max_moves", "40"}, {"dragon_on_turn", "0"}});
+    rows.merge(Rows{{"max_moves", "60"}, {"dragon_on_turn", "0"}});
     game.setRows(levelNumber, rows);
     game.skipTutorials();
     game.startLevel(levelNumber);
@@ -48,11 +48,6 @@ level::DragonUnit& dragonInView(Shoot& game)
 void playUntilPart(Shoot& game)
 {
     game.await("a part", [&] { return game.partReady() || (game.playStep(), game.partReady()); });
-}
-
-void playUntilWon(Shoot& game)
-{
-    game.await("the win", [&] { return game.playStep(), game.level().state._win; });
 }
 
 void takeBooster(Shoot& game, Booster booster, const std::string& name)
@@ -96,7 +91,7 @@ void obstacles(Shoot& game)
 void dragon(Shoot& game, DragonKind kind)
 {
     startOn(game, 8 + 16 * static_cast<int>(kind), {}, dragonRows(kind));
-    game.wait(2s);
+    game.wait(3s);
     dragonInView(game);
     game.snap("dragon-" + colourOf(kind));
 }
@@ -135,9 +130,8 @@ void house(Shoot& game, int levelNumber)
 void finale(Shoot& game, Location location)
 {
     constexpr PerNoun<Location, Millis, locations.size()> atItsBest{{3400ms, 1900ms, 3s, 6400ms}};
-    game.settings.options_cheats = true;
     startOn(game, HouseId{location, 10}.levelNumber(), {});
-    playUntilWon(game);
+    game.playUntilWon();
     game.snapAfter(atItsBest[location], "finale-" + nameOf(location));
 }
 
@@ -237,9 +231,8 @@ void defeat(Shoot& game, bool alternative)
 void win(Shoot& game, bool alternative)
 {
     game.settings.options_alternative = alternative;
-    game.settings.options_cheats = true;
     startOn(game, plainLevel, {});
-    playUntilWon(game);
+    game.playUntilWon();
     game.await("the window", [&] { return game.level().state._pause; });
     game.snapAfter(3s, alternative ? "window-win-videos" : "window-win-offers");
 }

@@ -82,11 +82,11 @@ void storyPage(Shoot& game, Location location)
 
 void rebuild(Shoot& game)
 {
-    game.settings.options_cheats = true;
+    game.setRows(4, {{"max_moves", "60"}});
     openMapAt(game, 4);
     game.push(tapHouse(game, 4).buttons, "play");
     game.wait(3s);
-    game.await("the win", [&] { return game.playStep(), game.level().state._win; });
+    game.playUntilWon();
     game.wait(15s);
     game.push(game.level().buttons, "next");
     game.await("the rebuild",

@@ -1,5 +1,6 @@
 #include "playtest/shots/shoot.h"
 
+#include "playtest/bot.h"
 #include "playtest/commands.h"
 #include "playtest/parallel.h"
 
@@ -34,6 +35,13 @@ void Shoot::push(ui::ButtonList& buttons, std::string_view name)
 {
     await(fmt::format("the button \"{}\"", name), [&] { return buttons.named(name) != nullptr; });
     tap(buttons.named(name)->centre());
+}
+
+void Shoot::playUntilWon()
+{
+    Bot(*this, 1).playUntil([this] { return level().state.decided(); }, 1h);
+    if (!level().state._win)
+        throw std::runtime_error("the level was not won");
 }
 
 int shots(const std::filesystem::path& folder, const std::string& only)

@@ -21,6 +21,7 @@ public:
     /// These throw when the game does not get there, so that no picture shows something else than its name says.
     void await(std::string_view what, const std::function<bool()>& condition);
     void push(ui::ButtonList& buttons, std::string_view name);
+    void playUntilWon();
 
 private:
     std::filesystem::path folder_;
