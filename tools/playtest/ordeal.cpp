@@ -53,6 +53,8 @@ public:
             burst();
             mischief_.calmDown();
             findWayOn();
+            if (random_.chance(0.25))
+                revisit();
         }
         game_.stage.lifecycle(Lifecycle::exit);
         watchdog_.checkSave();
@@ -104,6 +106,9 @@ private:
         const HouseId house = bot_.nextHouse().value_or(HouseId::ofLevel(levelCount));
         return game_.scene<map::MapScene>() && !game_.stage.pictures().available(house.miniature());
     }
+
+    /// The bot seldom goes back, but only there can a worse result overwrite a better one.
+    void revisit() { game_.enterLevel(random_.between(1, game_.shell().get_lvl())); }
 
     void relaunch()
     {
