@@ -46,6 +46,14 @@ void addShots(CLI::App& tool, int& exitCode)
     command.callback([folder, only, &exitCode] { exitCode = shots(*folder, *only); });
 }
 
+void addBench(CLI::App& tool, int& exitCode)
+{
+    const auto probe = std::make_shared<std::string>();
+    CLI::App& command = *tool.add_subcommand("bench", "Measure frames, loading and memory with the real renderer");
+    command.add_option("--probe", *probe)->group("");
+    command.callback([probe, &exitCode] { exitCode = benchmark(*probe); });
+}
+
 } // namespace
 } // namespace playtest
 
@@ -58,6 +66,7 @@ try {
     playtest::addCampaign(tool, exitCode);
     playtest::addMonkey(tool, exitCode);
     playtest::addShots(tool, exitCode);
+    playtest::addBench(tool, exitCode);
     CLI11_PARSE(tool, argc, argv);
     return exitCode;
 } catch (const std::exception& error) {
