@@ -23,9 +23,9 @@ App::App(Stage& stage, Platform platform, Settings settings)
 
 void App::defineScenes()
 {
-    shell.director.define(SceneName::screenMenu, [this] { return std::make_unique<title::TitleScene>(shell); });
+    shell.director.define(SceneName::screenMenu, [this] { return std::make_unique<title::TitleScene>(shell); }, title::TitleScene::largePictures);
     shell.director.define(SceneName::screenMap, [this] { return std::make_unique<map::MapScene>(shell, game_art); });
-    shell.director.define(SceneName::screenGame, [this] { return buildLevel(); });
+    shell.director.define(SceneName::screenGame, [this] { return buildLevel(); }, [this] { return level::LevelScene::largePictures(shell.login_obj.cur_loc); });
 }
 
 /// A level that cannot be built leads back to the map.
@@ -44,6 +44,7 @@ std::unique_ptr<Scene> App::buildLevel()
 void App::startApp()
 {
     shell.stage.root().add<title::Splash>(shell, [this] { shell.show_menu(); });
+    shell.director.prepare(SceneName::screenMenu);
     shell.sound_play("brindel");
     shell.loadData();
     shell.adverts.init();

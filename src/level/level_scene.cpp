@@ -33,6 +33,12 @@ LevelScene::LevelScene(Shell& shell, art::ArtRegistry& game_art)
         shell.adverts.admob_show();
 }
 
+std::vector<FilePath> LevelScene::largePictures(HouseId house)
+{
+    return {house.picture("house.png"), house.picture("setka.png"), house.picture("aparts.png"),
+            "image/" + nameOf(house.loc) + ".jpg"};
+}
+
 void LevelScene::addMoves(int count)
 {
     state.stats_obj.moves += count;

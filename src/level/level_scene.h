@@ -24,6 +24,8 @@ public:
     /// says what is wrong with the level's rows or pictures.
     LevelScene(Shell& shell, art::ArtRegistry& game_art);
 
+    static std::vector<FilePath> largePictures(HouseId house);
+
     // Built in this order: each may use those above it from its constructor on.
     Shell& shell;
     art::ArtRegistry& game_art;

@@ -80,10 +80,13 @@ void World::refreshTiles()
 {
     const double h = mapHeight() / tileCount, reach = shell_.H / 2 + h / 2 + 50 * mapUnit.y;
     for (MapTile& tile : tiles_)
-        if (std::abs(tile.ty - viewCentre()) > reach)
+        if (std::abs(tile.ty - viewCentre()) > reach) {
             tile.map_part.remove();
-        else if (!tile.map_part)
+            tile.ready.reset();
+        } else if (!tile.map_part) {
             tile.map_part = tileLayer_.add<Image>(tile.pic).sized(shell_.W, h).at(shell_.W / 2, tile.ty);
+            tile.ready = stage().pictures().readied(tile.pic);
+        }
 }
 
 /// The band is wide enough for a drawing to be whole when it comes into view.

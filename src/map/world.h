@@ -12,6 +12,8 @@ struct MapTile {
     /// The height of its middle, in the world's own frame.
     double ty;
     Ref<Image> map_part;
+    /// Has its pixels loaded before it scrolls into view.
+    std::shared_ptr<const Texture> ready;
 };
 
 struct MapHouse {

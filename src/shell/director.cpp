@@ -4,13 +4,26 @@ namespace shell {
 
 using namespace stage;
 
+void Director::define(SceneName name, Builder builder, PictureList largePictures)
+{
+    scenes_[name] = {std::move(builder), std::move(largePictures)};
+}
+
+void Director::prepare(SceneName name)
+{
+    prepared_.clear();
+    if (const PictureList& largePictures = scenes_.at(name).largePictures)
+        for (const FilePath& picture : largePictures())
+            prepared_.push_back(stage_.pictures().readied(picture));
+}
+
 Scene& Director::changeScene(SceneName name)
 {
     if (current_) {
         current_->removeAllListeners();
         current_.remove();
     }
-    current_ = stage_.root().adopt(builders_.at(name)());
+    current_ = stage_.root().adopt(scenes_.at(name).build());
     current_->toBack();
     return *current_;
 }

@@ -18,10 +18,14 @@ enum class SceneName { screenMenu, screenMap, screenGame };
 class Director {
 public:
     using Builder = std::function<std::unique_ptr<Scene>()>;
+    /// The pictures that would make a scene's first frame slow.
+    using PictureList = std::function<std::vector<stage::FilePath>()>;
 
     explicit Director(stage::Stage& stage) : stage_(stage) {}
 
-    void define(SceneName name, Builder builder) { builders_[name] = std::move(builder); }
+    void define(SceneName name, Builder builder, PictureList largePictures = {});
+    /// Has a scene's large pictures loaded in the background, ahead of the change to it.
+    void prepare(SceneName name);
     /// The old scene is gone before the new one is built.
     Scene& changeScene(SceneName name);
     /// Runs the action behind a black cover that fades in and out again.
@@ -37,10 +41,16 @@ public:
     bool leaving() const { return fadesUnderWay_ > 0; }
 
 private:
+    struct Definition {
+        Builder build;
+        PictureList largePictures;
+    };
+
     stage::Rect& addCover();
 
     stage::Stage& stage_;
-    std::map<SceneName, Builder> builders_;
+    std::map<SceneName, Definition> scenes_;
+    std::vector<std::shared_ptr<const stage::Texture>> prepared_;
     stage::Ref<Scene> current_;
     int fadesUnderWay_ = 0;
 };

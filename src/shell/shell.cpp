@@ -165,6 +165,7 @@ void Shell::showScene(SceneName name, const std::string& music)
 {
     if (director.leaving())
         return;
+    director.prepare(name);
     director.show_fade_gfx([this, name, music] {
         vorlaSoundsIns.music_play(music);
         director.changeScene(name);

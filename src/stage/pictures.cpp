@@ -57,6 +57,17 @@ void Pictures::keepReady(const std::shared_ptr<const Texture>& picture)
     keptReady_.push_back(picture);
 }
 
+std::shared_ptr<const Texture> Pictures::readied(const FilePath& file)
+{
+    if (!available(file))
+        return nullptr;
+    // With a count of its own, since the picture itself outlives the wish.
+    const auto holder = std::make_shared<std::shared_ptr<const Texture>>(get(file));
+    const std::shared_ptr<const Texture> wish(holder, holder->get());
+    keepReady(wish);
+    return wish;
+}
+
 std::vector<const Texture*> Pictures::keptReady() const
 {
     std::vector<const Texture*> living;

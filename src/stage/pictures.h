@@ -21,6 +21,8 @@ public:
     /// Says that a picture may be drawn at any moment, for as long as the caller's pointer or a copy of it lives. A
     /// renderer then loads it ahead, so that play does not stall on it.
     void keepReady(const std::shared_ptr<const Texture>& picture);
+    /// The same for a file, while the result lives. Empty for one that is not `available`.
+    std::shared_ptr<const Texture> readied(const FilePath& file);
     std::vector<const Texture*> keptReady() const;
 
     /// The way around the picture's largest opaque region, in its pixels, clockwise, ending where it began. It strays

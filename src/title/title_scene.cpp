@@ -10,6 +10,26 @@ namespace title {
 
 using namespace ui;
 
+namespace {
+
+constexpr const char *skyPicture = "image/NewMenu/BgMenu.png", *logoPicture = "image/logo.png";
+constexpr int bigClouds = 5;
+
+std::string bigCloudPicture(int number)
+{
+    return fmt::format("image/NewMenu/BigCloud{}.png", number);
+}
+
+} // namespace
+
+std::vector<FilePath> TitleScene::largePictures()
+{
+    std::vector<FilePath> pictures{skyPicture, logoPicture};
+    for (int i = 1; i <= bigClouds; ++i)
+        pictures.emplace_back(bigCloudPicture(i));
+    return pictures;
+}
+
 TitleScene::TitleScene(Shell& shell) : Scene(shell.stage), shell_(shell)
 {
     addSky();
@@ -31,13 +51,13 @@ TitleScene::TitleScene(Shell& shell) : Scene(shell.stage), shell_(shell)
 
 void TitleScene::addSky()
 {
-    Image& background = add<Image>("image/NewMenu/BgMenu.png").at(stage().centre());
+    Image& background = add<Image>(skyPicture).at(stage().centre());
     const double cover = std::max(shell_.W / background.width(), shell_.H / background.height());
     background.setScale(cover);
     for (int i = 1; i <= 3; ++i)
         drift(add<Image>(fmt::format("image/NewMenu/cloud{}.png", i)).scaled(shell_.scaleGraphics / 2));
-    for (int i = 5; i >= 1; --i)
-        sway(add<Image>(fmt::format("image/NewMenu/BigCloud{}.png", i)).scaled(cover).at(stage().centre()));
+    for (int i = bigClouds; i >= 1; --i)
+        sway(add<Image>(bigCloudPicture(i)).scaled(cover).at(stage().centre()));
 }
 
 void TitleScene::drift(Node& cloud)
@@ -60,7 +80,7 @@ void TitleScene::sway(Node& cloud)
 
 void TitleScene::addLogo()
 {
-    Image& logo = add<Image>("image/logo.png").scaled(shell_.scl * 0.135);
+    Image& logo = add<Image>(logoPicture).scaled(shell_.scl * 0.135);
     logo.at(shell_.W / 2, logo.drawnHeight() / 2 + 6 * shell_.scl)
         .tween(500ms, Ease::outQuad)
         .yFrom(-logo.drawnHeight());

@@ -9,6 +9,8 @@ class TitleScene : public shell::Scene {
 public:
     explicit TitleScene(shell::Shell& shell);
 
+    static std::vector<stage::FilePath> largePictures();
+
     ui::ButtonList buttons;
 
 private:

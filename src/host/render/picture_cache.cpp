@@ -16,6 +16,7 @@ constexpr std::int64_t mostIdleFrames = 3600;
 constexpr std::size_t mostIdleBytes = 24 << 20;
 /// Each thread holds a whole decoded picture, so more of them cost memory.
 constexpr unsigned mostThreads = 4;
+constexpr int mostLoadsAhead = 2;
 
 /// How often the picture can be halved and still have about one pixel for each of the screen's.
 int halvingsFor(const Quad& quad, double pixelsPerUnit)
@@ -140,20 +141,22 @@ void PictureCache::loadNow(std::vector<Entry*> missing)
         upload(*entry);
 }
 
-/// One picture at a time, which leaves the other cores to the game.
+/// A few pictures at a time and one upload in a frame, which leaves the other cores and the frame's time to the game.
 void PictureCache::loadAhead(const std::vector<const Texture*>& textures)
 {
+    int underWay = 0;
     for (const Texture* texture : textures) {
         Entry& entry = entries_.at(texture);
         if (entry.halvings == notLoaded) {
             entry.halvings = 0;
             entry.coming = decoding(*texture, entry.halvings, std::launch::async);
         }
-        if (entry.coming.valid()) {
-            if (entry.coming.wait_for(0s) == std::future_status::ready)
-                upload(entry);
+        if (!entry.coming.valid())
+            continue;
+        if (entry.coming.wait_for(0s) == std::future_status::ready)
+            return upload(entry);
+        if (++underWay == mostLoadsAhead)
             return;
-        }
     }
 }
 

@@ -2,7 +2,7 @@
 #include "playtest/bench/measures.h"
 #include "playtest/bot.h"
 
-#include <utility>
+#include <thread>
 
 namespace playtest::bench {
 namespace {
@@ -112,30 +112,34 @@ std::vector<std::pair<std::string, double>> sceneBuilds()
 {
     LevelRig game(screen);
     host::Camera camera;
-    const auto runOn = [&] {
-        for (int frame = 0; frame < 60; ++frame, game.frames(1))
+    // In real time, since pictures load in the background while the cover fades in.
+    const auto longestFrame = [&](Millis span) {
+        constexpr Millis pace{1000.0 / 60};
+        double longest = 0;
+        for (Millis left = span; left > 0ms; left -= pace) {
+            const auto began = Steady::now();
+            game.wait(pace);
             camera.draw(game.stage);
+            longest = std::max(longest, since(began));
+            std::this_thread::sleep_until(began + pace);
+        }
+        return longest;
     };
     std::vector<std::pair<std::string, double>> builds;
-    const auto build = [&](const std::string& name, SceneName scene) {
-        const auto began = Steady::now();
-        game.shell().director.changeScene(scene);
-        camera.draw(game.stage);
-        builds.emplace_back(name, since(began));
-        runOn();
-    };
 
     game.launch();
-    runOn();
-    build("title", SceneName::screenMenu);
+    longestFrame(2300ms);
+    builds.emplace_back("title", longestFrame(1500ms));
     rebuildEveryHouse(game);
-    build("map", SceneName::screenMap);
+    game.shell().show_map();
+    builds.emplace_back("map", longestFrame(1s));
     for (const Location location : locations) {
         const HouseId grandest{location, housesPerLocation};
         game.archives.install(packOf(location));
         game.shell().set_lvl(grandest.levelNumber());
         game.shell().load_house_stats(grandest);
-        build(grandest.text(), SceneName::screenGame);
+        game.shell().show_game();
+        builds.emplace_back(grandest.text(), longestFrame(1s));
     }
     return builds;
 }

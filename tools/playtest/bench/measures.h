@@ -28,7 +28,7 @@ Frames bareFrames();
 Frames levelFrames();
 /// The map, with every house rebuilt, dragged from its foot to its top.
 Frames mapFrames();
-/// Each scene's building and first draw, by name.
+/// The longest frame of the change to each scene, which is the one that builds and first draws it.
 std::vector<std::pair<std::string, double>> sceneBuilds();
 /// Game time over real time, for the bot playing without drawing.
 double simulationSpeed();
