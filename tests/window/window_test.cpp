@@ -33,7 +33,7 @@ TEST(RealWindow, AFirstLaunchPlaysThroughToTheFirstChainAndSavesWhenClosed)
         return game.output().find("Loader data saved") != game.output().rfind("Loader data saved");
     };
     ASSERT_TRUE(eventually(packsInPlace)) << game.output();
-    const stage::Vec gear{87, 87}, soundSwitch{87, 235}, playButton{360, 867};
+    const stage::Vec gear{59, 59}, soundSwitch{59, 207}, playButton{360, 867};
     const auto switchedSound = [&] { return desk.click(soundSwitch), exists(desk.documents() / "settings"); };
     ASSERT_FALSE(exists(desk.documents() / "settings"));
     desk.pressKey("Escape");

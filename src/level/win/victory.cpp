@@ -14,6 +14,9 @@ void Victory::show_win()
     level_.boosters.hideBar();
     level_.dragons.retire();
     level_.house.reveal();
+    // Empty by now, and on a phone it would lie over the finale.
+    if (!isTablet)
+        level_.hud.goals.goals_grp.tween(600ms).fadeTo(0);
 
     shell_.vorlaSoundsIns.music_play("level_win");
     level_.effects.addMiniTxt({W / 2, 40 * scl}, "Victory!", level_.effects.warmColor(), 48 * scl, 100);
