@@ -14,11 +14,15 @@ double since(Steady::time_point start)
     return Millis(Steady::now() - start).count();
 }
 
-/// Draws after every step of the game while `play` runs. The first picture belongs to the scene's building.
-Frames film(headless::Host& game, const Action& play)
+/// A display's time for one frame.
+constexpr Millis pace{1000.0 / 60};
+
+enum class Speed { fastest, realTime };
+
+/// Draws after every step of the game while `play` runs. In real time, pictures that load in the background get as long
+/// as they would in a window.
+Frames film(headless::Host& game, host::Camera& camera, Speed speed, const Action& play)
 {
-    host::Camera camera;
-    camera.draw(game.stage);
     Frames frames;
     auto began = Steady::now();
     game.afterStep = [&] {
@@ -27,11 +31,21 @@ Frames film(headless::Host& game, const Action& play)
         frames.own.push_back(logic + (stats.ownTime + stats.loadTime).count());
         frames.whole.push_back(since(began));
         frames.drawCalls.push_back(stats.drawCalls);
+        if (speed == Speed::realTime)
+            std::this_thread::sleep_until(began + pace);
         began = Steady::now();
     };
     play();
     game.afterStep = {};
     return frames;
+}
+
+Frames watch(headless::Host& game, host::Camera& camera, Millis span)
+{
+    return film(game, camera, Speed::realTime, [&] {
+        for (Millis left = span; left > 0ms; left -= pace)
+            game.wait(pace);
+    });
 }
 
 void rebuildEveryHouse(LevelRig& game)
@@ -67,15 +81,21 @@ double Samples::quantile(double fraction) const
 
 void showBare(Stage& stage)
 {
-    for (const std::string name : {"city", "dwarves", "elves"})
-        stage.root().add<Image>("image/comix/" + name + ".png").sized(screen.x, screen.y).at(stage.centre());
+    // The upper two are blended: the software driver does not draw what an opaque picture covers.
+    for (const auto& [name, alpha] : {std::pair{"city", 1.0}, {"dwarves", 0.5}, {"elves", 0.5}})
+        stage.root()
+            .add<Image>(fmt::format("image/comix/{}.png", name))
+            .sized(screen.x, screen.y)
+            .at(stage.centre())
+            .faded(alpha);
 }
 
 Frames bareFrames()
 {
     headless::Host bare(screen);
     showBare(bare.stage);
-    return film(bare, [&] { bare.frames(300); });
+    host::Camera camera;
+    return film(bare, camera, Speed::fastest, [&] { bare.frames(300); });
 }
 
 Frames levelFrames()
@@ -83,8 +103,9 @@ Frames levelFrames()
     LevelRig game(screen);
     game.skipTutorials();
     game.enterLevel(levelCount);
-    return film(game, [&] {
-        game.wait(2s);
+    host::Camera camera;
+    watch(game, camera, 2s);
+    return film(game, camera, Speed::fastest, [&] {
         while (!game.level().state.decided())
             playAtLeisure(game);
         game.wait(12s);
@@ -97,11 +118,13 @@ Frames mapFrames()
     game.launchToTitle();
     rebuildEveryHouse(game);
     game.shell().director.changeScene(SceneName::screenMap);
-    return film(game, [&] {
+    host::Camera camera;
+    watch(game, camera, 2s);
+    return film(game, camera, Speed::realTime, [&] {
         while (game.scene<map::MapScene>()->world.y < 0) {
             Vec finger{360, 200};
             game.press(finger);
-            for (; finger.y < 1100; game.frames(1))
+            for (; finger.y < 1100; game.wait(pace))
                 game.slide(finger = finger + Vec{0, 30});
             game.lift(finger);
         }
@@ -112,19 +135,7 @@ std::vector<std::pair<std::string, double>> sceneBuilds()
 {
     LevelRig game(screen);
     host::Camera camera;
-    // In real time, since pictures load in the background while the cover fades in.
-    const auto longestFrame = [&](Millis span) {
-        constexpr Millis pace{1000.0 / 60};
-        double longest = 0;
-        for (Millis left = span; left > 0ms; left -= pace) {
-            const auto began = Steady::now();
-            game.wait(pace);
-            camera.draw(game.stage);
-            longest = std::max(longest, since(began));
-            std::this_thread::sleep_until(began + pace);
-        }
-        return longest;
-    };
+    const auto longestFrame = [&](Millis span) { return watch(game, camera, span).whole.quantile(1); };
     std::vector<std::pair<std::string, double>> builds;
 
     game.launch();

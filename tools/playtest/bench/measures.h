@@ -24,7 +24,7 @@ struct Frames {
 void showBare(stage::Stage& stage);
 
 Frames bareFrames();
-/// The last level, from its opening to its win window, with chains held and parts left to glow.
+/// The last level, from its first move to its win window, with chains held and parts left to glow.
 Frames levelFrames();
 /// The map, with every house rebuilt, dragged from its foot to its top.
 Frames mapFrames();
