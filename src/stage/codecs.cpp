@@ -64,6 +64,47 @@ bool decodePng(std::string_view bytes, Bitmap& bitmap)
     return true;
 }
 
+void readFromText(png_structp png, png_bytep into, png_size_t count)
+{
+    auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(png));
+    if (rest.copy(reinterpret_cast<char*>(into), count) < count)
+        png_longjmp(png, 1);
+    rest.remove_prefix(count);
+}
+
+/// Reads two rows at a time into `rows`. As with JPEG, nothing here may need a destructor.
+bool decodePngHalved(std::string_view& bytes, int height, Bitmap& rows, Bitmap& result)
+{
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp from, png_const_charp) { png_longjmp(from, 1); },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &bytes, readFromText);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != rows.pixels.size() / 2)
+        png_longjmp(png, 1);
+    for (int y = 0; y < result.height; ++y) {
+        png_read_row(png, rows.at(0, 0), nullptr);
+        if (2 * y + 1 < height)
+            png_read_row(png, rows.at(0, 1), nullptr);
+        else
+            std::copy(rows.at(0, 0), rows.at(0, 1), rows.at(0, 1));
+        premultiply(rows);
+        halveRows(rows, 0, result.at(0, y));
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
 /// The library reports errors by not returning, so nothing here may need a destructor.
 bool decodeJpeg(std::string_view bytes, Bitmap& bitmap)
 {
@@ -110,6 +151,20 @@ std::optional<Bitmap> decodePicture(std::string_view bytes)
     if (!(isPng(bytes) ? decodePng(bytes, bitmap) : decodeJpeg(bytes, bitmap)))
         return std::nullopt;
     return bitmap;
+}
+
+std::optional<Bitmap> decodeHalved(std::string_view bytes)
+{
+    constexpr std::size_t interlaceByte = 28;
+    const auto size = pictureSize(bytes);
+    if (!size || !isPng(bytes) || bytes.size() <= interlaceByte || bytes[interlaceByte] != 0) {
+        const auto whole = decodePicture(bytes);
+        return whole ? std::optional(halved(*whole)) : std::nullopt;
+    }
+    Bitmap rows(size->width, 2), result((size->width + 1) / 2, (size->height + 1) / 2);
+    if (!decodePngHalved(bytes, size->height, rows, result))
+        return std::nullopt;
+    return result;
 }
 
 std::string encodePng(const Bitmap& bitmap)

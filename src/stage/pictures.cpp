@@ -13,9 +13,9 @@ std::shared_ptr<const Texture> open(const Files& files, const FilePath& file)
     if (!size)
         throw FileError(file, "not a picture");
     return std::make_shared<Texture>(file.name, size->width, size->height, [&files, file, size] {
-        return Texture::Decoder([bytes = files.read(file), file, size] {
-            auto bitmap = decodePicture(bytes);
-            if (!bitmap || bitmap->width != size->width || bitmap->height != size->height)
+        return Texture::Decoder([bytes = files.read(file), file, size](bool half) {
+            auto bitmap = half ? decodeHalved(bytes) : decodePicture(bytes);
+            if (!bitmap || pictureSize(bytes) != size)
                 throw FileError(file, "the picture is damaged");
             return std::move(*bitmap);
         });

@@ -26,10 +26,11 @@ char32_t takeLetter(std::string_view& text)
     return code;
 }
 
-/// A text that swells or shrinks is drawn from a few sizes of glyph, each a little larger than it needs.
+/// A text that shrinks keeps its glyphs, and one that swells takes them twice or four times as large, so that neither
+/// has its letters drawn anew on the way.
 int glyphPixels(double size, double scale)
 {
-    const double step = std::exp2(std::ceil(2 * std::log2(std::max(scale, 0.01)) - 0.1) / 2);
+    const double step = std::exp2(std::ceil(std::log2(std::max(scale, 1.0)) - 0.1));
     return static_cast<int>(std::clamp(std::round(size * step), 8.0, 256.0));
 }
 

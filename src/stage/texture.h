@@ -1,31 +1,20 @@
 /// A picture as the stage knows it: its size at once, its pixels only when a renderer asks for them.
 #pragma once
 
-#include <cstdint>
+#include "stage/pixels.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace stage {
-
-/// Red, green, blue and alpha bytes, premultiplied, from the top row down.
-struct Bitmap {
-    Bitmap() = default;
-    Bitmap(int width, int height) : width(width), height(height), pixels(std::size_t{4} * width * height) {}
-
-    std::uint8_t* at(int x, int y) { return &pixels[(std::size_t{1} * y * width + x) * 4]; }
-    const std::uint8_t* at(int x, int y) const { return &pixels[(std::size_t{1} * y * width + x) * 4]; }
-
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> pixels;
-};
 
 /// Always held by a `shared_ptr`, so that a renderer can tell when it is gone.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Holds all that it needs, so it may run on any thread at any time. Throws `FileError` for a damaged file.
-    using Decoder = std::function<Bitmap()>;
+    /// With `half` it gives the picture `halved`.
+    using Decoder = std::function<Bitmap(bool half)>;
 
     Texture(std::string name, int width, int height, std::function<Decoder()> fetch)
         : name(std::move(name)), width(width), height(height), fetch(std::move(fetch))
@@ -36,11 +25,12 @@ public:
     static std::shared_ptr<const Texture> of(std::string name, Bitmap bitmap)
     {
         const int width = bitmap.width, height = bitmap.height;
-        return std::make_shared<Texture>(std::move(name), width, height,
-                                         [kept = std::move(bitmap)] { return Decoder([kept] { return kept; }); });
+        return std::make_shared<Texture>(std::move(name), width, height, [kept = std::move(bitmap)] {
+            return Decoder([kept](bool half) { return half ? halved(kept) : kept; });
+        });
     }
 
-    Bitmap decode() const { return fetch()(); }
+    Bitmap decode() const { return fetch()(false); }
 
     const std::string name;
     const int width, height;

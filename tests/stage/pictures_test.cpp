@@ -76,4 +76,14 @@ TEST(Pictures, OutlineFollowsTheLargestRegion)
     EXPECT_LT(traceOutline(bitmap, 15).size(), corners.size());
 }
 
+TEST(Codecs, HalvingWhileReadingEqualsHalvingAfterwardsAndNoticesDamage)
+{
+    Bitmap noise(7, 5);
+    Random random(1);
+    std::ranges::generate(noise.pixels, [&] { return random.between(0, 255); });
+    const std::string png = encodePng(noise);
+    EXPECT_EQ(decodeHalved(png)->pixels, halved(*decodePicture(png)).pixels);
+    EXPECT_FALSE(decodeHalved(png.substr(0, png.size() / 2)));
+}
+
 } // namespace

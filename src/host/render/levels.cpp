@@ -1,6 +1,6 @@
 #include "host/render/levels.h"
 
-#include <cstring>
+#include "stage/pixels.h"
 
 namespace host {
 namespace {
@@ -9,41 +9,6 @@ using namespace stage;
 
 constexpr int mostHalvings = 3;
 constexpr int smallestSide = 12;
-
-std::uint32_t pixelAt(const std::uint8_t* row, int x)
-{
-    std::uint32_t pixel;
-    std::memcpy(&pixel, row + 4 * x, sizeof pixel);
-    return pixel;
-}
-
-/// Two channels at a time, each with room to carry.
-std::uint32_t average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d)
-{
-    constexpr std::uint32_t lanes = 0x00ff00ff, half = 0x00020002;
-    const auto mean = [&](int shift) {
-        const auto sum = (a >> shift & lanes) + (b >> shift & lanes) + (c >> shift & lanes) + (d >> shift & lanes);
-        return ((sum + half) >> 2 & lanes) << shift;
-    };
-    return mean(0) | mean(8);
-}
-
-Bitmap halved(const Bitmap& source)
-{
-    Bitmap result((source.width + 1) / 2, (source.height + 1) / 2);
-    const int width = result.width, lastColumn = source.width - 1;
-    for (int y = 0; y < result.height; ++y) {
-        const std::uint8_t *upper = source.at(0, 2 * y), *lower = source.at(0, std::min(2 * y + 1, source.height - 1));
-        std::uint8_t* row = result.at(0, y);
-        for (int x = 0; x < width; ++x) {
-            const int left = 2 * x, right = std::min(left + 1, lastColumn);
-            const std::uint32_t pixel =
-                average(pixelAt(upper, left), pixelAt(upper, right), pixelAt(lower, left), pixelAt(lower, right));
-            std::memcpy(row + 4 * x, &pixel, sizeof pixel);
-        }
-    }
-    return result;
-}
 
 struct Area {
     int left, top, right, bottom;
@@ -94,18 +59,13 @@ Level cutOut(const Bitmap& bitmap, Vec span)
 
 } // namespace
 
-std::vector<Level> makeLevels(Bitmap picture, int halvings)
+std::vector<Level> makeLevels(Bitmap picture, Vec fullSize, int halvings)
 {
     std::vector<Level> levels;
-    Vec span{static_cast<double>(picture.width), static_cast<double>(picture.height)};
-    for (int done = 0;; ++done) {
-        if (done >= halvings) {
-            levels.push_back(cutOut(picture, span));
-            if (done >= mostHalvings || std::min(picture.width, picture.height) < 2 * smallestSide)
-                return levels;
-        }
-        picture = halved(picture);
-        span = span / 2;
+    for (;; ++halvings, picture = halved(picture)) {
+        levels.push_back(cutOut(picture, fullSize / (1 << halvings)));
+        if (halvings >= mostHalvings || std::min(picture.width, picture.height) < 2 * smallestSide)
+            return levels;
     }
 }
 

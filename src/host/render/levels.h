@@ -17,7 +17,7 @@ struct Level {
     bool opaque = false;
 };
 
-/// The first is the picture halved `halvings` times, and each further one is half the one before.
-std::vector<Level> makeLevels(stage::Bitmap picture, int halvings);
+/// The first is the picture as given, which has been halved `halvings` times; each further one is half the one before.
+std::vector<Level> makeLevels(stage::Bitmap picture, stage::Vec fullSize, int halvings);
 
 } // namespace host

@@ -13,7 +13,7 @@ using namespace stage;
 
 constexpr std::int64_t mostIdleFrames = 3600;
 /// What the pictures that are not in use may take together. Beyond it they go early, the longest unused first.
-constexpr std::size_t mostIdleBytes = 24 << 20;
+constexpr std::size_t mostIdleBytes = 12 << 20;
 /// Each thread holds a whole decoded picture, so more of them cost memory.
 constexpr unsigned mostThreads = 4;
 constexpr int mostLoadsAhead = 2;
@@ -34,6 +34,13 @@ int halvingsToLoad(const Texture& texture, int halvings)
     return halvings > 0 && texture.width * texture.height > 512 * 512 ? 1 : 0;
 }
 
+/// Before a picture is drawn its size on the screen is a guess: one much larger than the screen will be shown shrunk.
+int halvingsToExpect(const Texture& texture, const DrawList& list)
+{
+    const Vec screen = list.contentSize * list.pixelsPerUnit;
+    return texture.width * texture.height > 2.5 * screen.x * screen.y ? 1 : 0;
+}
+
 /// A missing file is reported like a damaged one: by the result.
 std::future<std::vector<Level>> decoding(const Texture& texture, int halvings, std::launch when)
 {
@@ -41,9 +48,12 @@ std::future<std::vector<Level>> decoding(const Texture& texture, int halvings, s
     try {
         decoder = texture.fetch();
     } catch (const FileError& error) {
-        decoder = [error]() -> Bitmap { throw error; };
+        decoder = [error](bool) -> Bitmap { throw error; };
     }
-    return std::async(when, [decoder = std::move(decoder), halvings] { return makeLevels(decoder(), halvings); });
+    const Vec size{static_cast<double>(texture.width), static_cast<double>(texture.height)};
+    return std::async(when, [decoder = std::move(decoder), size, halvings] {
+        return makeLevels(decoder(halvings > 0), size, halvings);
+    });
 }
 
 } // namespace
@@ -66,7 +76,7 @@ Millis PictureCache::prepare(const DrawList& list)
 
     const auto began = std::chrono::steady_clock::now();
     loadNow(std::move(missing));
-    loadAhead(list.keptReady);
+    loadAhead(list);
     atlas_.dropEmptyPages();
     return std::chrono::steady_clock::now() - began;
 }
@@ -101,6 +111,9 @@ std::vector<PictureCache::Entry*> PictureCache::findMissing(const DrawList& list
         const int wanted = std::min(entry.halvings, halvingsToLoad(texture, halvings));
         if ((wanted < entry.halvings || entry.coming.valid()) && std::ranges::find(missing, &entry) == missing.end())
             missing.push_back(&entry);
+        // What is on its way is too small.
+        if (wanted < entry.halvings)
+            entry.coming = {};
         entry.halvings = wanted;
     };
     for (const Quad& quad : list.quads) {
@@ -142,13 +155,13 @@ void PictureCache::loadNow(std::vector<Entry*> missing)
 }
 
 /// A few pictures at a time and one upload in a frame, which leaves the other cores and the frame's time to the game.
-void PictureCache::loadAhead(const std::vector<const Texture*>& textures)
+void PictureCache::loadAhead(const DrawList& list)
 {
     int underWay = 0;
-    for (const Texture* texture : textures) {
+    for (const Texture* texture : list.keptReady) {
         Entry& entry = entries_.at(texture);
         if (entry.halvings == notLoaded) {
-            entry.halvings = 0;
+            entry.halvings = halvingsToExpect(*texture, list);
             entry.coming = decoding(*texture, entry.halvings, std::launch::async);
         }
         if (!entry.coming.valid())

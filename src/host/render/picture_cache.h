@@ -49,7 +49,7 @@ private:
     Entry& use(const stage::Texture& texture);
     std::vector<Entry*> findMissing(const stage::DrawList& list);
     void loadNow(std::vector<Entry*> missing);
-    void loadAhead(const std::vector<const stage::Texture*>& textures);
+    void loadAhead(const stage::DrawList& list);
     void upload(Entry& entry);
     void dropUnused();
     const Patch* patch(const stage::Texture& texture, int halvings) const;
