@@ -10,6 +10,8 @@ namespace {
 using namespace stage;
 
 constexpr int pageSide = 2048;
+/// Of the pages that are added during play: making a whole one would take longer than a frame.
+constexpr int laterPageHeight = 512;
 constexpr int whiteSide = 2;
 
 bool sharesPage(const Bitmap& bitmap)
@@ -61,8 +63,8 @@ Slot Atlas::store(const Bitmap& bitmap)
         return {page, page->write(bitmap, 0, 0)};
     }
     for (std::size_t index = 0;; ++index) {
-        auto& [page, shelves] = index < pages_.size() ? pages_[index] : addPage();
-        if (Shelf* shelf = findShelf(shelves, bitmap.width, shelfHeight(bitmap.height))) {
+        auto& [page, height, shelves] = index < pages_.size() ? pages_[index] : addPage();
+        if (Shelf* shelf = findShelf(shelves, height, bitmap.width, shelfHeight(bitmap.height))) {
             auto lease = shelf->lease.lock();
             if (!lease)
                 shelf->lease = lease = std::make_shared<bool>();
@@ -82,12 +84,13 @@ Atlas::SharedPage& Atlas::addPage()
 {
     Bitmap corner(whiteSide, whiteSide);
     std::ranges::fill(corner.pixels, 255);
-    SharedPage& added = pages_.emplace_back(SharedPage{std::make_shared<Page>(pageSide, pageSide)});
+    const int height = pages_.empty() ? pageSide : laterPageHeight;
+    SharedPage& added = pages_.emplace_back(SharedPage{std::make_shared<Page>(pageSide, height), height});
     added.page->write(corner, 0, 0);
     return added;
 }
 
-Atlas::Shelf* Atlas::findShelf(std::vector<Shelf>& shelves, int width, int height)
+Atlas::Shelf* Atlas::findShelf(std::vector<Shelf>& shelves, int pageHeight, int width, int height)
 {
     for (Shelf& shelf : shelves)
         if (shelf.height == height && shelf.filled + width <= pageSide && !shelf.lease.expired())
@@ -99,7 +102,7 @@ Atlas::Shelf* Atlas::findShelf(std::vector<Shelf>& shelves, int width, int heigh
     auto below = shelves.begin();
     for (; below != shelves.end() && below->top - top < height; ++below)
         top = below->top + below->height;
-    return top + height <= pageSide ? &*shelves.insert(below, {top, height}) : nullptr;
+    return top + height <= pageHeight ? &*shelves.insert(below, {top, height}) : nullptr;
 }
 
 } // namespace host

@@ -51,11 +51,12 @@ private:
     };
     struct SharedPage {
         std::shared_ptr<Page> page;
+        int height;
         std::vector<Shelf> shelves;
     };
 
     SharedPage& addPage();
-    static Shelf* findShelf(std::vector<Shelf>& shelves, int width, int height);
+    static Shelf* findShelf(std::vector<Shelf>& shelves, int pageHeight, int width, int height);
 
     std::vector<SharedPage> pages_;
 };
