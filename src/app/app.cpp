@@ -26,7 +26,9 @@ void App::defineScenes()
     shell.director.define(
         SceneName::screenMenu, [this] { return std::make_unique<title::TitleScene>(shell); },
         title::TitleScene::largePictures);
-    shell.director.define(SceneName::screenMap, [this] { return std::make_unique<map::MapScene>(shell, game_art); });
+    shell.director.define(
+        SceneName::screenMap, [this] { return std::make_unique<map::MapScene>(shell, game_art); },
+        [this] { return map::World::largePictures(shell); });
     shell.director.define(
         SceneName::screenGame, [this] { return buildLevel(); },
         [this] { return level::LevelScene::largePictures(shell.login_obj.cur_loc); });

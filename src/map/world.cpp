@@ -18,6 +18,11 @@ Vec unitFor(const Screen& screen)
     return Vec{tileSize.x, tileSize.y * tileCount} * (screen.W / tileSize.x) / positionFrame;
 }
 
+std::string tilePicture(int number)
+{
+    return fmt::format("image/maps/map/{}.jpg", number);
+}
+
 void drop(MapHouse& house)
 {
     house.home.remove();
@@ -35,12 +40,23 @@ World::World(Shell& shell, ButtonList& buttons, std::function<void(HouseId)> onT
       tileLayer_(add<Group>())
 {
     for (int i = 1; i <= tileCount; ++i)
-        tiles_.push_back({fmt::format("image/maps/map/{}.jpg", i), mapHeight() / tileCount * (i - 0.5)});
+        tiles_.push_back({tilePicture(i), mapHeight() / tileCount * (i - 0.5)});
     for (const HouseId id : allHouses()) {
         const Vec position = housePositions[id.levelNumber() - 1];
         houses_.push_back({id, {position.x * mapUnit.x, position.y * mapUnit.y}});
     }
     y = shell.temp_obj.map_y.value_or(startY());
+}
+
+std::vector<FilePath> World::largePictures(const Shell& shell)
+{
+    const double h = tileSize.y * shell.W / tileSize.x;
+    const double top = -shell.temp_obj.map_y.value_or(shell.H - h * tileCount);
+    std::vector<FilePath> pictures;
+    for (int i = 1; i <= tileCount; ++i)
+        if (h * i > top && h * (i - 1) < top + shell.H)
+            pictures.emplace_back(tilePicture(i));
+    return pictures;
 }
 
 double World::mapHeight() const

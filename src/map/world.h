@@ -32,6 +32,9 @@ class World : public Group {
 public:
     World(Shell& shell, ButtonList& buttons, std::function<void(HouseId)> onTap);
 
+    /// The tiles on which the next visit will open.
+    static std::vector<FilePath> largePictures(const Shell& shell);
+
     /// One unit of the frame that the house positions are given in.
     const Vec mapUnit;
 

@@ -13,7 +13,7 @@ using namespace stage;
 
 constexpr std::int64_t mostIdleFrames = 3600;
 /// What the pictures that are not in use may take together. Beyond it they go early, the longest unused first.
-constexpr std::size_t mostIdleBytes = 12 << 20;
+constexpr std::size_t mostIdleBytes = 6 << 20;
 /// Each thread holds a whole decoded picture, so more of them cost memory.
 constexpr unsigned mostThreads = 4;
 constexpr int mostLoadsAhead = 2;

@@ -21,7 +21,7 @@ Renderer::Renderer()
 {
 #ifdef M_MMAP_THRESHOLD
     // Otherwise every thread that has decoded a picture keeps the memory for good.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
 #endif
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);

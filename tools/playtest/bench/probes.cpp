@@ -88,7 +88,9 @@ void drawCampaign(host::Camera& camera)
     // The windowless game is silent, so a second shell holds the real sounds.
     const ScratchFolder documents;
     host::Desktop desktop(host::findGameData(), documents.path, screen);
-    const Shell sounds(desktop.stage(), desktop.platform(), {});
+    Shell sounds(desktop.stage(), desktop.platform(), {});
+    for (const auto& file : std::filesystem::directory_iterator(host::findGameData() / "resources/sounds"))
+        sounds.sound_play(file.path().stem());
 
     LevelRig game(screen);
     game.launch();
