@@ -1,7 +1,10 @@
 #include "bake/sound/mixdown.h"
 
+#include "bake/sound/loudness.h"
 #include "bake/sound/reverb.h"
 #include "bake/sound/synthesis.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,6 +16,8 @@ namespace {
 constexpr double peakDecibels = -5;
 /// Ducking a peak by more than this would blunt a crack into a thud.
 constexpr double deepestDuckDecibels = 6;
+/// How far a sound may measure from its level.
+constexpr double toleranceLu = 1;
 
 /// Every track is brought to one loudness first, so that a score's gains say how the tracks compare.
 Wave dryMix(const Score& score, Sampler& sampler)
@@ -84,6 +89,25 @@ void duckPeaks(Wave& wave, double ceiling)
     }
 }
 
+/// Brings the finished mix to its level as measured, ducking its peaks on the way. Ducking takes a little loudness
+/// away, so the gain is measured again until it settles.
+void fitLevel(Wave& mix, const Score& score)
+{
+    const Wave finished = mix;
+    const double mostGain = fromDecibels(peakDecibels + deepestDuckDecibels) / finished.peak();
+    double loudness = integratedLoudness(finished), gain = 1;
+    for (int round = 0; round == 0 || (round < 4 && std::abs(loudness - score.level) > 0.05); ++round) {
+        gain = std::min(gain * fromDecibels(score.level - loudness), mostGain);
+        mix = finished;
+        mix.scale(gain);
+        duckPeaks(mix, fromDecibels(peakDecibels));
+        loudness = integratedLoudness(mix);
+    }
+    if (std::abs(loudness - score.level) > toleranceLu)
+        throw std::runtime_error(fmt::format("{} measures {:.1f} LUFS against its level of {:g}{}", score.id, loudness,
+                                             score.level, loudness < score.level ? "; its peaks allow no more" : ""));
+}
+
 } // namespace
 
 Wave mixDown(const Score& score, Sampler& sampler)
@@ -98,9 +122,7 @@ Wave mixDown(const Score& score, Sampler& sampler)
         trimSilence(mix);
         fadeOutBy(mix, framesIn(score.length));
     }
-    mix.scale(std::min(fromDecibels(score.level) / mix.loudness(),
-                       fromDecibels(peakDecibels + deepestDuckDecibels) / mix.peak()));
-    duckPeaks(mix, fromDecibels(peakDecibels));
+    fitLevel(mix, score);
     return mix;
 }
 

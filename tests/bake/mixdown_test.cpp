@@ -1,0 +1,44 @@
+/// A score's level, as the bake meets it or refuses it.
+
+#include "bake/sound/loudness.h"
+#include "bake/sound/mixdown.h"
+#include "support/scratch_folder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace bake::sound;
+
+Wave baked(const std::string& score)
+{
+    const support::ScratchFolder folder;
+    std::ofstream(folder.path / "test.score") << score;
+    Sampler sampler;
+    return mixDown(readScores(folder.path / "test.score").at(0), sampler);
+}
+
+TEST(MixDown, MeetsItsLevelAsMeasuredWithThePeaksHeld)
+{
+    for (const double level : {-30, -20, -14}) {
+        const Wave wave = baked(fmt::format("sound a level={}\n"
+                                            "  voice marimba\n"
+                                            "    C5:.2 E5 G5\n"
+                                            "  noise length=.3 pitch=2000 gain=-6\n",
+                                            level));
+        EXPECT_NEAR(integratedLoudness(wave), level, 0.1) << level;
+        EXPECT_LE(samplePeakDecibels(wave), -5 + 0.01) << level;
+    }
+}
+
+TEST(MixDown, RefusesALevelThatThePeaksForbid)
+{
+    // A lone click can only be made so loud before it would have to be flattened.
+    EXPECT_THAT([] { baked("sound click level=-8\n  noise length=.01 rise=.0005 fall=3 pitch=3000\n"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("click measures")));
+}
+
+} // namespace
