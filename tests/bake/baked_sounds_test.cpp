@@ -1,0 +1,167 @@
+/// The baked sounds, decoded as the game decodes them, against what a player would hear wrong.
+
+#include "bake/sound/loudness.h"
+#include "headless/host.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace {
+
+using namespace bake::sound;
+
+struct BakedSounds : testing::Test {
+    static void SetUpTestSuite()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+        ASSERT_EQ(Mix_OpenAudio(sampleRate, AUDIO_F32SYS, 2, 1024), 0) << Mix_GetError();
+    }
+
+    static void TearDownTestSuite()
+    {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    static std::filesystem::path folder() { return headless::buildFolder() / "resources" / "sounds"; }
+
+    static Wave decoded(const std::string& id)
+    {
+        const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV((folder() / (id + ".mp3")).c_str()),
+                                                                     Mix_FreeChunk);
+        if (!chunk)
+            throw std::runtime_error(id + " does not decode");
+        Wave wave{std::vector<Frame>(chunk->alen / sizeof(Frame))};
+        std::memcpy(wave.frames.data(), chunk->abuf, wave.frames.size() * sizeof(Frame));
+        return wave;
+    }
+};
+
+double seconds(const Wave& wave)
+{
+    return static_cast<double>(wave.frames.size()) / sampleRate;
+}
+
+/// The level of each 10 ms, in dB.
+std::vector<double> envelope(const Wave& wave)
+{
+    const std::size_t step = framesIn(0.01);
+    std::vector<double> levels;
+    for (std::size_t start = 0; start + step <= wave.frames.size(); start += step) {
+        double power = 1e-12;
+        for (std::size_t i = start; i < start + step; ++i)
+            power += (wave.frames[i].left * wave.frames[i].left + wave.frames[i].right * wave.frames[i].right) / 2;
+        levels.push_back(10 * std::log10(power / static_cast<double>(step)));
+    }
+    return levels;
+}
+
+/// The share of the power above 2 kHz.
+double brightness(const Wave& wave)
+{
+    Filter filter(2000);
+    double high = 0, all = 0;
+    for (const Frame& frame : wave.frames) {
+        const double sample = (frame.left + frame.right) / 2, above = filter.pass(sample).high;
+        high += above * above;
+        all += sample * sample;
+    }
+    return high / all;
+}
+
+TEST_F(BakedSounds, ChainNotesAreEvenInLevelAndLength)
+{
+    std::vector<double> loudness, sustains;
+    for (int note = 1; note <= 10; ++note) {
+        const std::string id = "tap_chip_" + std::to_string(note);
+        SCOPED_TRACE(id);
+        const std::vector<double> levels = envelope(decoded(id));
+        const auto top = std::ranges::max_element(levels);
+        // Once struck, a note only dies away: a swell after a dip is two of its parts cancelling.
+        double lowest = *top, swell = 0;
+        for (auto level = top; level != levels.end() && *level > *top - 40; ++level) {
+            lowest = std::min(lowest, *level);
+            swell = std::max(swell, *level - lowest);
+        }
+        EXPECT_LT(swell, 3);
+        const auto heard = [&](double level) { return level > *top - 20; };
+        sustains.push_back(0.01 * static_cast<double>(std::find_if(levels.rbegin(), levels.rend(), heard).base() -
+                                                      std::ranges::find_if(levels, heard)));
+        loudness.push_back(integratedLoudness(decoded(id)));
+    }
+    EXPECT_LT(std::ranges::max(loudness) - std::ranges::min(loudness), 1);
+    EXPECT_LT(std::ranges::max(sustains) - std::ranges::min(sustains), 0.1);
+    EXPECT_THAT(sustains, testing::Each(testing::AllOf(testing::Gt(0.25), testing::Lt(0.45))));
+}
+
+TEST_F(BakedSounds, FrequentEffectsAreShortAndTheMatchesAlike)
+{
+    const struct {
+        const char* id;
+        double shortest, longest, loudest;
+    } effects[] = {
+        {"dragon_catch", 0.1, 0.3, -22},
+        {"score", 0.1, 0.3, -23},
+        {"angry_black_dragon", 1, 1.2, -18},
+        {"angry_black_dragon2", 1, 1.2, -17},
+    };
+    for (const auto& effect : effects) {
+        SCOPED_TRACE(effect.id);
+        const Wave wave = decoded(effect.id);
+        EXPECT_THAT(seconds(wave), testing::AllOf(testing::Ge(effect.shortest), testing::Le(effect.longest)));
+        EXPECT_LT(integratedLoudness(wave), effect.loudest);
+    }
+
+    std::vector<double> loudness, brightnesses;
+    for (const char* id : {"fire_match", "green_match", "sun_match", "water_match"}) {
+        loudness.push_back(integratedLoudness(decoded(id)));
+        brightnesses.push_back(brightness(decoded(id)));
+    }
+    const Wave crystal = decoded("crystal_match");
+    EXPECT_THAT(integratedLoudness(crystal), testing::AllOf(testing::Ge(std::ranges::min(loudness) - 0.5),
+                                                            testing::Le(std::ranges::max(loudness) + 0.5)));
+    EXPECT_LT(brightness(crystal), std::ranges::max(brightnesses) * 1.5);
+}
+
+TEST_F(BakedSounds, BoardMusicIsWideAndJoinsItsLoopWithoutATick)
+{
+    const Wave music = decoded("game_music");
+    double both = 0, left = 0, right = 0;
+    std::vector<double> steps;
+    for (std::size_t i = 0; i < music.frames.size(); ++i) {
+        const Frame& frame = music.frames[i];
+        both += frame.left * frame.right;
+        left += frame.left * frame.left;
+        right += frame.right * frame.right;
+        const Frame& before = music.frames[(i + music.frames.size() - 1) % music.frames.size()];
+        steps.push_back(std::max(std::abs(frame.left - before.left), std::abs(frame.right - before.right)));
+    }
+    EXPECT_LT(both / std::sqrt(left * right), 0.85);
+    EXPECT_GT(seconds(music), 90);
+    // The first step is the one from the loop's end round to its start.
+    const double joint = steps[0];
+    std::ranges::sort(steps);
+    EXPECT_LT(joint, steps[steps.size() * 999 / 1000]);
+}
+
+TEST_F(BakedSounds, EveryFileIsDistinctAudibleAndUnclipped)
+{
+    std::set<std::vector<float>> openings;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+        const std::string id = entry.path().stem();
+        SCOPED_TRACE(id);
+        const Wave wave = decoded(id);
+        EXPECT_THAT(samplePeakDecibels(wave), testing::AllOf(testing::Gt(-20), testing::Lt(-1)));
+        EXPECT_GT(integratedLoudness(wave), -35);
+        std::vector<float> opening;
+        for (std::size_t i = 0; i < std::min<std::size_t>(wave.frames.size(), 4410); ++i)
+            opening.push_back(wave.frames[i].left + wave.frames[i].right);
+        EXPECT_TRUE(openings.insert(opening).second) << "sounds like another";
+    }
+}
+
+} // namespace
