@@ -8,8 +8,8 @@ namespace bake::sound {
 /// The absolute gate: blocks quieter than this are silence, and a silent wave measures exactly this.
 inline constexpr double silentLoudness = -70;
 
-/// Integrated loudness in LUFS (LU against a full-scale K-weighted square). A sound shorter than one block is measured
-/// as heard, followed by silence.
+/// Integrated loudness in LUFS: a 1 kHz tone at -23 dBFS on both sides measures -23. A sound shorter than one block is
+/// measured as heard, followed by silence.
 double integratedLoudness(const Wave& wave);
 
 /// The largest sample, in dB against full scale; -inf when all are zero.

@@ -34,7 +34,8 @@ struct Wave {
     void add(const Wave& other, double gain, double pan = 0, std::size_t start = 0);
     void scale(double gain);
     double peak() const;
-    /// The RMS of the loudest fifth of a second, with deep bass discounted as the ear discounts it.
+    /// The RMS of the loudest fifth of a second, with deep bass discounted as the ear discounts it. It balances the
+    /// tracks of a mix; the finished sound is measured by `integratedLoudness`.
     double loudness() const;
 };
 
