@@ -1,5 +1,6 @@
 #include "level/rules.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace level {
@@ -81,8 +82,9 @@ std::optional<Booster> boosterTaughtAt(HouseId house)
 
 void grantGift(PlayerProfile& profile, HouseId house, bool options_alternative)
 {
+    // Boosters bought before it are kept.
     if (const auto gift = boosterTaughtAt(house); gift && !std::exchange(profile.start_consumes[*gift], true))
-        profile.consumes[*gift] = options_alternative ? 1 : 5;
+        profile.consumes[*gift] = std::max(profile.consumes[*gift], options_alternative ? 1 : 5);
 }
 
 } // namespace level

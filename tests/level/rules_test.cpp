@@ -54,5 +54,16 @@ TEST(Rules, AGiftIsGivenOnce)
     EXPECT_EQ(profile.consumes[Booster::magnet], 4);
 }
 
+TEST(Rules, AGiftRaisesACountAndNeverLowersIt)
+{
+    for (const auto& [before, alternative, after] :
+         {std::tuple{0, false, 5}, {7, false, 7}, {0, true, 1}, {2, true, 2}}) {
+        PlayerProfile profile;
+        profile.consumes[Booster::robot] = before;
+        grantGift(profile, HouseId::ofLevel(6), alternative);
+        EXPECT_EQ(profile.consumes[Booster::robot], after) << before << (alternative ? " alternative" : "");
+    }
+}
+
 } // namespace
 } // namespace level
