@@ -7,14 +7,11 @@
 namespace level {
 namespace {
 
-/// Before anything is built, since the booster bar shows the gift.
 LevelSetup beginLevel(Shell& shell)
 {
     const HouseId house = shell.login_obj.cur_loc;
     shell.platform.analytics.event("level", fmt::format("{} {}", nameOf(house.loc), house.lvl), "start");
-    LevelSetup setup = readSetup(shell.data_obj, house, shell.options_cheats);
-    grantGift(shell.login_obj, house, shell.options_alternative);
-    return setup;
+    return readSetup(shell.data_obj, house, shell.options_cheats);
 }
 
 } // namespace
@@ -31,6 +28,9 @@ LevelScene::LevelScene(Shell& shell, art::ArtRegistry& game_art)
     onFrame([this] { screenFrame(); });
     if (shell.options_alternative)
         shell.adverts.admob_show();
+    // Last, so that a level refunded for a broken file gives nothing.
+    grantGift(shell.login_obj, setup.house, shell.options_alternative);
+    tutorials.start();
 }
 
 std::vector<FilePath> LevelScene::largePictures(HouseId house)

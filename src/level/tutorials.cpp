@@ -25,6 +25,10 @@ Tutorials::Tutorials(LevelScene& level)
 {
     if (setup_.house.levelNumber() == chainLesson && !seen("3elm_tutor"))
         addFingerTutor();
+}
+
+void Tutorials::start()
+{
     if (taught_ && taught_ != Booster::robot)
         addConsumeTutor();
 }

@@ -11,6 +11,8 @@ namespace level {
 class Tutorials : Concern {
 public:
     explicit Tutorials(LevelScene& level);
+    /// Once the level is built and its booster gift given.
+    void start();
 
     /// The chain fingers step back while the player draws.
     void changeFingerTutor(double alpha) { fade(finger_tutor_, alpha); }
