@@ -33,8 +33,10 @@ bool TouchRouter::covered() const
 /// True keeps the touch from the board, and from the stage-wide listeners.
 bool TouchRouter::screenTouch(const Touch& touch)
 {
+    if (touch.phase == Phase::began)
+        loseRelease(touch.id);
     if (shell_.director.leaving() || level_.windows.shop() || level_.windows.takeTouch(touch)) {
-        touchRecords_.erase(touch.id);
+        forget(touch.id);
         level_.buttons.clearHighlights();
         return true;
     }
@@ -44,6 +46,8 @@ bool TouchRouter::screenTouch(const Touch& touch)
     if (found == touchRecords_.end())
         return true;
 
+    if (touch.phase == Phase::moved)
+        found->second.last = touch.position;
     const TouchRecord record = found->second;
     if (touch.lifted()) {
         touchRecords_.erase(found);
@@ -54,21 +58,46 @@ bool TouchRouter::screenTouch(const Touch& touch)
     return record.onButton || record.tar || (level_.board.visible() && !boardOpen());
 }
 
+/// A touch began again before its release came, which a window system may do when the button goes up elsewhere: it
+/// ends where it was last seen, as if it had been cancelled there. So no part stays in the air and no chain half-drawn.
+void TouchRouter::loseRelease(int id)
+{
+    const auto lost = touchRecords_.find(id);
+    if (lost == touchRecords_.end())
+        return;
+    const TouchRecord record = lost->second;
+    touchRecords_.erase(lost);
+    if (!shell_.director.leaving() && !level_.windows.shop())
+        lift(record, record.last);
+    else if (record.tar)
+        level_.house.returnPart(*record.tar);
+}
+
+/// A window took the touch: a part that it dragged goes back.
+void TouchRouter::forget(int id)
+{
+    if (const auto found = touchRecords_.find(id); found != touchRecords_.end()) {
+        if (const Ref<HousePart> part = found->second.tar)
+            level_.house.returnPart(*part);
+        touchRecords_.erase(found);
+    }
+}
+
 TouchRouter::TouchRecord TouchRouter::begin(Vec point)
 {
     if (level_.buttons.hitButtons(point))
-        return {.onButton = true};
+        return {.onButton = true, .last = point};
     if (covered())
-        return {};
+        return {.last = point};
     if (DragonUnit* dragon = level_.dragons.getNearestDrake(point); dragon && !level_.board.covers(point)) {
         level_.hint.addDrakeHint(*dragon);
-        return {};
+        return {.last = point};
     }
     level_.hint.removeDrakeHint();
     HousePart* part = level_.house.getNearestItem(point);
     if (part)
         level_.house.grab(*part);
-    return {.tar = part};
+    return {.tar = part, .last = point};
 }
 
 void TouchRouter::move(const TouchRecord& record, Vec point)

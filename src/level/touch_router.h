@@ -24,9 +24,13 @@ private:
         bool onButton = false;
         /// The part that it drags.
         Ref<HousePart> tar;
+        /// Where the finger was last seen.
+        Vec last;
     };
 
     bool screenTouch(const Touch& touch);
+    void loseRelease(int id);
+    void forget(int id);
     TouchRecord begin(Vec point);
     void move(const TouchRecord& record, Vec point);
     void lift(const TouchRecord& record, Vec point);

@@ -239,6 +239,42 @@ TEST(Level, ATouchThatSlidesOffAButtonLeavesTheBoardAlive)
     EXPECT_EQ(game.stats().moves_done, 1);
 }
 
+TEST(Level, ATouchThatBeginsAgainUnreleasedEndsAsACancelWould)
+{
+    FireLevel game(withDragon("red"));
+    game.startLevel(1);
+    const Vec elsewhere = game.cellToScreen({6, 6});
+    const auto pressAgain = [&](Vec at) {
+        game.press(at);
+        game.lift(at);
+        game.wait(1s);
+    };
+
+    game.playChain(topThree);
+    level::HousePart& part = *Ref(game.level().house.part());
+    game.press(part.position());
+    game.slide(part.position() + Vec{0, 40});
+    pressAgain(elsewhere);
+    EXPECT_FALSE(part._draging);
+    EXPECT_EQ(part.position(), game.level().board.centre());
+    game.placePart();
+    EXPECT_EQ(game.level().house.placedCount(), 1);
+    game.settle();
+
+    game.drawChain(topThree);
+    pressAgain(elsewhere);
+    EXPECT_EQ(game.stats().moves_done, 2);
+
+    game.waitForDragon();
+    game.press(game.dragon().position());
+    pressAgain(game.dragon().position());
+    EXPECT_TRUE(game.level().hint.open());
+
+    game.press(game.level().buttons.named("pause")->centre());
+    pressAgain(elsewhere);
+    EXPECT_TRUE(game.level().state._pause);
+}
+
 TEST(Level, TheLastTaskMayEndBehindThePauseWindow)
 {
     FireLevel game;
@@ -280,6 +316,18 @@ TEST(Level, OneThatCannotBeBuiltIsRefunded)
         EXPECT_EQ(game.profile().elix, game.shell().levelCost());
         EXPECT_TRUE(game.scene<map::MapScene>());
     }
+}
+
+TEST(Level, OneRefundedKeepsNoBoosterGift)
+{
+    LevelRig game;
+    game.skipTutorials();
+    game.files.replaced["image/houses/village/3/parts/part02.png"] = std::nullopt;
+    game.enterLevel(3);
+    game.wait(1s);
+    ASSERT_TRUE(game.scene<map::MapScene>());
+    EXPECT_EQ(game.profile().consumes[Booster::magnet], 0);
+    EXPECT_FALSE(game.profile().start_consumes[Booster::magnet]);
 }
 
 } // namespace
