@@ -55,12 +55,40 @@ GoalsPanel::GoalsPanel(LevelScene& level) : Concern(level), goals_grp(layers_.un
     rebuild();
 }
 
+/// On phones the flask is not drawn: it only measures the dark backing that stands in its place.
 void GoalsPanel::buildBacking()
 {
-    centre_ = {17 * scl, 126 * scl};
-    goals_grp.add<Rect>(32 * scl, 146 * scl, black(0.6)).rounded(20).at(centre_ - Vec{0, 8 * scl});
+    const Group& field = level_.board.game.field;
+    const double margin = W / 2 - field.drawnWidth() / 2;
+    const double top = field.y - field.drawnHeight() / 2;
+    Image& left_colba =
+        goals_grp.add<Image>("image/interface/left_colba/colba.png").scaled(scl * 0.185, scl * 0.22).faded(0);
+    // A board that leaves less room than the flask's own width lends it all of the margin.
+    const bool widened = margin < left_colba.width() && !small_phone && !qphone && W / H > 0.6;
+    if (widened) {
+        left_colba.xScale = margin / left_colba.width();
+        shell_.print("increasing1");
+    }
+    left_colba.at(left_colba.drawnWidth() / 2 - 3 * scl, top + left_colba.drawnHeight() / 1.25 - 200 * scl);
+    if (small_phone) {
+        left_colba.xScale *= 1.3;
+        left_colba.x = left_colba.drawnWidth() / 1.5;
+    }
+    centre_ = left_colba.position();
+    goals_grp.add<Rect>(left_colba.drawnWidth() - 8 * scl, left_colba.drawnHeight() + 9 * scl, black(0.6))
+        .rounded(20)
+        .at(centre_);
+
+    Image& left_tablo =
+        goals_grp.add<Image>("image/interface/left_colba/tablo.png").scaled(scl * 0.185, scl * 0.2).faded(0);
+    if (widened) {
+        left_tablo.xScale = margin / 1.35 / left_tablo.width();
+        shell_.print("increasing2");
+    }
+    left_tablo.at(centre_.x,
+                  centre_.y - left_colba.drawnHeight() / 2 - left_tablo.height() * left_colba.yScale / 2.5 + 18 * scl);
     goals_grp.add<Image>("image/interface/texts/you_need.png")
-        .at(centre_ - Vec{0, 70 * scl})
+        .at(left_tablo.position())
         .scaled(scl * 0.185, scl * 0.22);
 }
 

@@ -41,6 +41,8 @@ void Hud::buildMoves()
     Image& moves_plate = moves_grp_.add<Image>("image/interface/buttons/moves.png").scaled(scl * 0.23);
     const double top = shell_.options_alternative ? 0 : label.drawnHeight();
     moves_plate.at(W - moves_plate.drawnWidth() / 2, top + 1.8 * moves_plate.drawnHeight());
+    // The caption stays by its plate in both editions: at the top corner it would stand apart, and the windows' gold
+    // counter would cover it.
     label.at(W - label.drawnWidth() / 2, moves_plate.y - 22 * scl);
     addHolder(moves_grp_, {W, moves_plate.y});
 
