@@ -1,3 +1,4 @@
+#include "level/win/finales.h"
 #include "map/map_scene.h"
 #include "support/fire_level.h"
 
@@ -226,6 +227,27 @@ TEST(Level, ABirthWaitsForABurningPartAndNothingBurnsAfterTheLastTask)
     game.frames(1);
     EXPECT_TRUE(game.level().state._win);
     EXPECT_EQ(house.placedCount(), 3);
+}
+
+TEST(Level, TheElvesFairiesWakeAnywhereOverTheHouse)
+{
+    std::vector<Vec> firsts;
+    for (const std::uint64_t seed : {1, 2}) {
+        LevelRig game({720, 1280}, seed);
+        game.startLevel(HouseId{Location::elves, 10}.levelNumber());
+        level::LevelScene& level = game.level();
+        const Group& fxLayer = level.layers.fxLayer;
+        const std::size_t first = fxLayer.numChildren();
+        level::Finale(level).play();
+        ASSERT_EQ(fxLayer.numChildren(), first + 10);
+        for (std::size_t fairy = first; fairy < first + 10; fairy += 2) {
+            const Vec offset = (fxLayer.child(fairy).position() - level.house.centre()) / level.house.scale;
+            EXPECT_LE(std::abs(offset.x), 200);
+            EXPECT_LE(std::abs(offset.y), 350);
+        }
+        firsts.push_back(fxLayer.child(first).position());
+    }
+    EXPECT_NE(firsts[0], firsts[1]);
 }
 
 TEST(Level, ATouchThatSlidesOffAButtonLeavesTheBoardAlive)

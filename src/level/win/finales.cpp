@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+
 namespace level {
 
 Millis Finale::play()
@@ -67,9 +69,12 @@ Millis Finale::wakeFairies()
     int k = 0;
     for (const char* fairy : {"fairy1", "fairy2", "fairy3", "fairy2", "fairy1"}) {
         const Millis delay = 3s + ++k * 500ms;
-        // By turns to the left and the right of the house, against which they would be lost.
+        // One number of the level's stream for each fairy, so that what follows draws as it always has.
+        Random own(static_cast<std::uint64_t>(random_.unit() * 0x1p53));
+        fadeIn(fairy, {own.spread(200), own.spread(350)}, delay);
+        // Down on the ground by turns to the left and the right of the house: in front of it they would pile up on
+        // its door.
         const double side = k % 2 == 0 ? 1 : -1;
-        fadeIn(fairy, {side * 500 + random_.spread(60), 170.0 * k - 680}, delay);
         end = fadeIn(fmt::format("elves_eyes{}", k), {side * (380 + 40 * k), 560 - 50.0 * k}, delay);
     }
     return end;
