@@ -150,6 +150,18 @@ TEST(Level, AChainBreaksThawsAndLeavesASuperPiece)
         EXPECT_TRUE(piece->visible && piece->alpha == 1 && piece->rotation == 0);
 }
 
+TEST(Level, ABornPartsExplosionStandsHalfItsPictureBelowAndRightOfIt)
+{
+    FireLevel game;
+    game.startLevel(1);
+    game.dragChain(topThree);
+    ASSERT_TRUE(game.waitUntil([&] { return game.level().house.part() && game.level().house.part()->emi; }));
+    const level::HousePart& part = *game.level().house.part();
+    const Vec half = Vec{part.body.width() * part.xScale, part.body.height() * part.yScale} / 2;
+    EXPECT_GT(half.x, 1);
+    EXPECT_EQ(part.emi->position(), part.position() + half);
+}
+
 TEST(Level, ADragonBurnsAPartAgainAndAgainAndDies)
 {
     FireLevel game(withDragon("red"));

@@ -132,7 +132,9 @@ void House::gatherGoals()
 
 void House::kindle(HousePart& part)
 {
-    part.emi = addEmitter(layers_.sparkLayer, part.position(), "explosion").scaled(scl);
+    // Below and to the right of the small part's centre, by half its picture.
+    const Vec corner = Vec{part.body.width() * part.xScale, part.body.height() * part.yScale} / 2;
+    part.emi = addEmitter(layers_.sparkLayer, part.position() + corner, "explosion").scaled(scl);
     part.emi->tween(500ms, Ease::inQuad).fadeFrom(0);
     part.tween(500ms, Ease::inQuad).delay(500ms).fadeTo(1).scaleTo(scale);
     level_.tutorials.addPartTutor(part);
