@@ -113,6 +113,26 @@ TEST(Boosters, TheRobotKeepsTheBarShutAndTakesTheDragonsBlast)
     EXPECT_TRUE(game.level().boosters.barShown());
 }
 
+TEST(Boosters, TheRobotLeavesOnceTheLastTaskIsDone)
+{
+    FireLevel game;
+    game.profile().consumes[Booster::robot] = 1;
+    game.startLevel(1);
+    game.earnAndPlace();
+    game.earnAndPlace();
+    game.take(Booster::robot);
+    const Ref<Node> robot = game.level().boosters.robot();
+    ASSERT_TRUE(robot);
+    game.playChain(topThree);
+    ASSERT_TRUE(game.level().state.tasksDone);
+    game.wait(1s);
+    EXPECT_FALSE(robot);
+    EXPECT_FALSE(game.level().boosters.anyOut());
+    game.placePart();
+    game.frames(1);
+    EXPECT_TRUE(game.level().state._win);
+}
+
 TEST(Boosters, AFingerLeadsFromTheBagToTheGiftAndOnToTheBoard)
 {
     LevelRig game;

@@ -39,6 +39,9 @@ void Boosters::step()
         hideBar();
     if (waiting_ && (state_.decided() || state_.tasksDone))
         std::exchange(waiting_, nullptr)->withdraw();
+    // No dragon attacks once the last task is done.
+    if (robot_ && state_.tasksDone)
+        std::exchange(robot_, nullptr)->leave();
 }
 
 } // namespace level

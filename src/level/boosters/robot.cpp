@@ -28,4 +28,10 @@ void Robot::destroy(Millis drift)
     tween(drift).moveBy({20, 20}).thenRemove();
 }
 
+void Robot::leave()
+{
+    cancelTweens();
+    tween(800ms, Ease::inQuad).moveTo({x, -60 * scl}).thenRemove();
+}
+
 } // namespace level

@@ -11,6 +11,8 @@ public:
 
     /// It drifts for that long, and is gone.
     void destroy(Millis drift);
+    /// Its work is done: it flies off the top of the screen, and is gone.
+    void leave();
 
 private:
     void wander();
