@@ -102,6 +102,7 @@ void Dragons::turnDeads()
 
 void Dragons::awaitAttack(DragonUnit& dragon)
 {
+    // Once the last task is done the board has stopped, and a burnt part could never be earned again.
     if (dragon.atk_reload > 0 || dragon.target || dragon._damageless() || state_.tasksDone || level_.windows.open())
         return;
     if (dragon._reload < 1ms) {
