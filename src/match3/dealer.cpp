@@ -3,8 +3,6 @@
 #include "match3/error.h"
 #include "match3/refill.h"
 
-#include <fmt/core.h>
-
 namespace match3 {
 namespace {
 
@@ -26,9 +24,9 @@ Dealer::Dealer(const Params& params, const Catalog& catalog, stage::Random& rand
 {
     for (const auto& [name, cells] : params.initPlaces) {
         const ItemParams& kind = catalog.getItemParams(name);
+        // A cell named under two names keeps the first; a table that repeats a cell still gives a board.
         for (const Cell cell : cells)
-            if (!startPieces_.emplace(cell, &kind).second)
-                throw Error(fmt::format("M3Brain: two start items in cell {};{}!", cell.col, cell.row));
+            startPieces_.emplace(cell, &kind);
     }
 }
 

@@ -23,10 +23,6 @@ TEST(Building, RefusesABrokenConfiguration)
          "M3Brain: no type for new items!"},
         {[](Params& p) { p.initPlaces["lava"] = {}; }, "M3Brain: unknown type \"lava\"!"},
         {[](Params& p) { p.tasks[0].items["lava"] = 1; }, "M3Brain: unknown type \"lava\"!"},
-        {[](Params& p) {
-             p.initPlaces["wood"] = {{1, 1}};
-         },
-         "M3Brain: two start items in cell 1;1!"},
         {[](Params& p) { p.superItems[0].scope = {"1;x"}; }, "M3Brain: wrong scope offset \"x\"!"},
         {[](Params& p) { p.minAvailableCombos = 2; }, "M3Brain: the board cannot offer enough combos!"},
         {[](Params& p) { p.cellSize = 0; }, "M3Field: c.cellsize == 0 "},
@@ -42,6 +38,15 @@ TEST(Building, RefusesABrokenConfiguration)
         EXPECT_EQ(host.stage.root().numChildren(), 0u);
     }
     EXPECT_THROW(Table({"ccc"}).game.getItem(4, 1), Error);
+}
+
+TEST(Building, ACellNamedTwiceGetsOneOfItsPieces)
+{
+    Params params = paramsFor({"ccc"});
+    params.initPlaces["wood"] = {{1, 1}};
+    Table table(params);
+    const char piece = letterOf(&table.game.getItem(1, 1)->props());
+    EXPECT_TRUE(piece == 'c' || piece == '=') << piece;
 }
 
 TEST(Building, TheBoardCanBeChangedBeforeItIsShown)
