@@ -44,8 +44,6 @@ void Ledger::updateStats(const Kinds& pieces, double points)
 {
     score_ += points;
     move_.earned_points += points;
-    if (move_.completedTask)
-        return;
     towardTask_.points += points;
     for (const ItemParams* piece : pieces)
         ++towardTask_.items[piece->type];
@@ -76,7 +74,6 @@ std::optional<int> Ledger::completeTask()
         return std::nullopt;
     const int id = currentTask().id;
     tasks_queue_.pop_front();
-    move_.completedTask = true;
     towardTask_ = {};
     return id;
 }

@@ -33,7 +33,8 @@ public:
     bool hasTask() const { return !tasks_queue_.empty(); }
     const Task& currentTask() const { return tasks_queue_.front(); }
     TaskProgress taskProgress() const;
-    /// Takes the current task off the queue when it is done, and answers its id.
+    /// Takes the current task off the queue when it is done, and answers its id. What is recorded after it, even in the
+    /// same move, counts toward the next task: a booster used right after a completed task is not wasted.
     std::optional<int> completeTask();
     void resetTask(int id);
 
@@ -41,8 +42,6 @@ private:
     struct Move {
         double earned_points = 0;
         std::string comboType;
-        /// What else such a move collects does not count toward the next task.
-        bool completedTask = false;
     };
     struct Haul {
         double points = 0;

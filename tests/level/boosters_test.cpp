@@ -63,6 +63,21 @@ TEST(Boosters, ACooldownEndsAfterItsMoves)
     }
 }
 
+TEST(Boosters, AMagnetRightAfterAPlacedPartCountsTowardTheNextGoal)
+{
+    FireLevel game(Rows{{"fire_elm_val", "3_99_3"}});
+    game.profile().consumes[Booster::magnet] = 1;
+    game.startLevel(1);
+    game.earnAndPlace();
+    game.take(Booster::magnet);
+    game.useOn({4, 4});
+    game.settle();
+    const int taken = game.level().state.round()->progress[Element::fire];
+    EXPECT_GT(taken, 3);
+    // The panel counts down a tenth of a piece each frame.
+    EXPECT_TRUE(game.waitUntil([&] { return game.findText(std::to_string(99 - taken)); }, 20s));
+}
+
 TEST(Boosters, TheNextChainStartsItsNotesAndItsAimAfresh)
 {
     for (const Booster booster : {Booster::magnet, Booster::mstick}) {

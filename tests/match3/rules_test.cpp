@@ -150,20 +150,25 @@ TEST(Ledger, DecidesATaskByItsItemsElseByItsScore)
     }
 }
 
-TEST(Ledger, CountsTowardTheNextTaskFromTheNextMoveOn)
+TEST(Ledger, CountsTowardTheNextTaskFromTheCompletionOn)
 {
     const Model model({"c"});
     const Kinds fire{&model.catalog.getItemParams("fire")};
-    Ledger ledger({{.score = 10}, {.score = 99, .items = {{"fire", 2}}}});
-    ledger.recordItems(fire, 10);
+    Ledger ledger({{.score = 10}, {.score = 99, .items = {{"fire", 3}}}});
+    ledger.beginMove();
+    ledger.recordItems(fire, 12);
     EXPECT_EQ(ledger.completeTask(), 1);
+    EXPECT_EQ(ledger.taskProgress().items, (Counts{{"fire", 0}}));
 
+    // A booster's removal in the same move, before the next chain.
     ledger.recordItems(fire, 10);
+    EXPECT_EQ(ledger.taskProgress().items, (Counts{{"fire", 1}}));
     ledger.beginMove();
     ledger.recordItems(fire, 7);
-    EXPECT_EQ(ledger.taskProgress().items, (Counts{{"fire", 1}}));
-    EXPECT_EQ(ledger.taskProgress().score, 7);
-    EXPECT_EQ(ledger.score(), 27);
+    EXPECT_EQ(ledger.taskProgress().items, (Counts{{"fire", 2}}));
+    EXPECT_EQ(ledger.taskProgress().score, 17);
+    EXPECT_EQ(ledger.score(), 29);
+    EXPECT_EQ(ledger.movePoints(), 7);
 }
 
 } // namespace
