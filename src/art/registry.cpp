@@ -62,10 +62,16 @@ void ArtRegistry::releaseArt()
 Sprite& ArtRegistry::addGfx(Group& group, Vec position, const std::string& key) const
 {
     const auto found = links.find(key);
-    if (found == links.end())
-        throw FileError("image/animation", fmt::format("no sheet holds the effect \"{}\"", key));
-    const ArtLink& link = found->second;
-    return group.add<Sprite>(link.image, *link.sequences).at(position).play(link.id);
+    if (found != links.end()) {
+        const ArtLink& link = found->second;
+        return group.add<Sprite>(link.image, *link.sequences).at(position).play(link.id);
+    }
+    // A missing effect must not end the game in the middle of a move. The caller still gets a sprite to place and
+    // tween, but it shows nothing and has already ended, so an effect layer drops it at its next turn.
+    shell_.print(fmt::format("addGfx: no sheet holds the effect \"{}\"", key));
+    const ArtLink& any = links.begin()->second;
+    const std::vector<ArtSequence> ended{{.name = key, .start = 1, .count = 1, .time = {}, .loopCount = 1}};
+    return group.add<Sprite>(any.image, ended).at(position).hidden();
 }
 
 std::shared_ptr<const ImageSheet> ArtRegistry::houseParts(HouseId house)

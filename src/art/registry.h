@@ -47,7 +47,8 @@ public:
     /// Drops the dragons' pictures; their sequences stay.
     void releaseArt();
 
-    /// A sprite that plays the effect, added to the group. Throws `FileError` for a key that no sheet holds.
+    /// A sprite that plays the effect, added to the group. For a key that no sheet holds, a line on the console and a
+    /// hidden sprite that has already ended.
     Sprite& addGfx(Group& group, Vec position, const std::string& key) const;
     /// Frame i is part i of the house.
     std::shared_ptr<const ImageSheet> houseParts(HouseId house);

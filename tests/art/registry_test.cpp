@@ -85,7 +85,15 @@ TEST_F(Registry, MissingArtIsNamed)
     files.replaced["image/dragons/dragon_red.png"] = std::nullopt;
     EXPECT_THAT([&] { game_art.loadData(DragonKind::red); }, naming("dragon_red.png"));
     EXPECT_THAT([&] { game_art.houseParts({Location::village, 13}); }, naming("houses/village/13/aparts.png"));
-    EXPECT_THAT([&] { show("confetti"); }, naming("confetti"));
+}
+
+TEST_F(Registry, AnEffectThatNoSheetHoldsShowsNothingAndIsNamed)
+{
+    const Sprite& none = show("confetti");
+    EXPECT_FALSE(none.visible);
+    EXPECT_FALSE(none.isPlaying());
+    EXPECT_EQ(none.position(), Vec(30, 40));
+    EXPECT_EQ(console.count("addGfx: no sheet holds the effect \"confetti\""), 1);
 }
 
 } // namespace
