@@ -201,6 +201,18 @@ TEST(Level, ADragonIsUnhurtWhileFreshAndThenHurtMostByItsWeakness)
     EXPECT_EQ(game.stats().scores, 900);
 }
 
+TEST(Level, AHitDragonShowsItsKindsPainAct)
+{
+    FireLevel game(withDragon("ice", {{"fire_elm_val", "50_3_3"}}));
+    game.app->game_art.sets.at(DragonKind::ice).painAct = "Atack";
+    game.enterLevel(1);
+    game.settle();
+    game.waitForDragon();
+    game.dragChain(topThree);
+    ASSERT_TRUE(game.waitUntil([&] { return game.audio.count("angry_ice_dragon") == 1; }));
+    EXPECT_EQ(game.dragon().children<stage::Sprite>().front()->sequence().name, "Atack_1");
+}
+
 TEST(Level, AWaveThatFallsDueUnderALivingDragonNeverComes)
 {
     FireLevel game(withDragon("red", {{"dragon_on_turn", "0;1_1;1_3;1"}, {"fire_elm_val", "50_3_3"}}));

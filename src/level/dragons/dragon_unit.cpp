@@ -18,6 +18,16 @@ Sprite& addSprite(Group& unit, art::ArtRegistry& game_art, DragonKind kind)
     return unit.add<Sprite>(set.image, set.sequences).at(set.dx, set.dy).play("Flyght");
 }
 
+/// A name that no act has is taken for the angry face, which every kind's sheet holds.
+Act actNamed(std::string_view name)
+{
+    using enum Act;
+    for (const auto& [act, actName] : {std::pair{Flyght, "Flyght"}, {Mimika, "Mimika"}, {Atack, "Atack"}})
+        if (name == actName)
+            return act;
+    return Angry;
+}
+
 } // namespace
 
 DragonUnit::DragonUnit(const Screen& screen, Stage& stage, art::ArtRegistry& game_art, DragonKind kind,
@@ -26,11 +36,16 @@ DragonUnit::DragonUnit(const Screen& screen, Stage& stage, art::ArtRegistry& gam
       _type(kind),
       vul(weaknessOf(kind)),
       lvl(wave.lvl),
-      _hp_max(wave.hp),
-      _hp(wave.hp),
+      _hp_max(game_art.sets.at(kind).hp),
+      _hp(_hp_max),
       atk_reload_max(wave.attackTurns),
       atk_reload(wave.attackTurns),
+      _reload_max(game_art.sets.at(kind).reload),
+      _reload(_reload_max),
       _col_rr(std::pow(game_art.sets.at(kind).col_r, 2)),
+      _painAct(actNamed(game_art.sets.at(kind).painAct)),
+      _s(game_art.sets.at(kind).s),
+      _s_normal(_s),
       screen_(screen),
       _sprite_mc(addSprite(*this, game_art, kind))
 {

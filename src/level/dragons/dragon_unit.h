@@ -8,26 +8,30 @@ namespace level {
 
 enum class Act { Flyght, Mimika, Atack, Angry };
 
+/// It starts with its kind's figures from the art registry; the level then sets its hit points, speed and wait.
 class DragonUnit : public Placeable<DragonUnit, Group> {
 public:
-    /// The wait between an attack falling due and the fireball.
-    static constexpr Millis _reload_max = 2s;
-    static constexpr Act _painAct = Act::Angry;
-
     DragonUnit(const Screen& screen, Stage& stage, art::ArtRegistry& game_art, DragonKind kind, const Wave& wave);
 
     const DragonKind _type;
     /// The element that it is weak to.
     const Element vul;
     const int lvl;
-    const double _hp_max;
+    double _hp_max;
     double _hp;
     /// In moves.
     const int atk_reload_max;
     int atk_reload;
-    Millis _reload = _reload_max;
+    /// The wait between an attack falling due and the fireball.
+    Millis _reload_max;
+    Millis _reload;
     /// The square of the radius within which a touch hits it, before scaling.
     const double _col_rr;
+    /// What it shows when it is hit.
+    const Act _painAct;
+    /// Its speed for each frame, and the speed to which that eases.
+    double _s;
+    double _s_normal;
 
     /// A chain is being drawn, and would take so much.
     bool target = false;
@@ -66,9 +70,6 @@ private:
     Vec destination_;
     /// Its heading, in radians.
     std::optional<double> a_;
-    /// Its speed for each frame, and the speed to which that eases.
-    double _s = 8;
-    const double _s_normal = 1.5 * screen_.scl;
     int lived_ = 0;
 };
 

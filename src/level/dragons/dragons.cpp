@@ -68,6 +68,11 @@ void Dragons::soundAlarm()
 void Dragons::addDrake(const Wave& wave, DragonKind kind, Vec position)
 {
     dragon_ = layers_.unitLayer.add<DragonUnit>(shell_, shell_.stage, level_.game_art, kind, wave);
+    // The level's own figures, in place of the kind's.
+    dragon_->_hp_max = dragon_->_hp = wave.hp;
+    dragon_->_reload_max = dragon_->_reload = 2s;
+    dragon_->_s = 8;
+    dragon_->_s_normal = 1.5 * scl;
     dragon_->at(position).scaled(1.3 * widthScale).unitFlyAway();
     gauges_ = layers_.fxLayer.add<DragonGauges>(shell_, *dragon_);
     shell_.sound_play("fly_dragon");
@@ -107,7 +112,7 @@ void Dragons::awaitAttack(DragonUnit& dragon)
         return;
     if (dragon._reload < 1ms) {
         DragonAtack(dragon);
-        dragon._reload = DragonUnit::_reload_max;
+        dragon._reload = dragon._reload_max;
     } else if (level_.house.placedCount() > 0) {
         dragon._reload -= Stage::frameTime;
     }
@@ -224,7 +229,7 @@ void Dragons::suffer()
     DragonUnit* dragon = living();
     if (!dragon)
         return;
-    dragon->setAct(DragonUnit::_painAct);
+    dragon->setAct(dragon->_painAct);
     shell_.sound_play(angrySound(dragon->_type, random_));
     gauges_->showHit([dragon] { dragon->damaging = false; });
     if (dragon->_damageless()) {
