@@ -99,9 +99,9 @@ bool spend(int& purse, int cost)
 
 } // namespace
 
-std::string PlayerProfile::elixirText() const
+std::string PlayerProfile::elixirText(int least) const
 {
-    return fmt::format("{}/{}", elix, elix_max);
+    return fmt::format("{}/{}", elix, tank(least));
 }
 
 bool PlayerProfile::spendGold(int cost)
@@ -114,9 +114,9 @@ bool PlayerProfile::spendElixir(int cost)
     return spend(elix, cost);
 }
 
-void PlayerProfile::addElixir(int amount)
+void PlayerProfile::addElixir(int amount, int least)
 {
-    elix = std::max(elix, std::min(elix + amount, elix_max));
+    elix = std::max(elix, std::min(elix + amount, tank(least)));
 }
 
 std::string encodeProfile(const PlayerProfile& profile)

@@ -3,6 +3,7 @@
 
 #include "shell/vocabulary.h"
 
+#include <algorithm>
 #include <map>
 
 namespace shell {
@@ -41,13 +42,16 @@ struct PlayerProfile {
     /// Empty for a new profile.
     std::string stored;
 
+    /// The tank's size, but never less than `least`: a tank that cannot hold the cost of a level would lock the game.
+    /// The profile keeps its own size, so that a table that raises the cost for a while changes no one's tank.
+    int tank(int least) const { return std::max({elix_max, least, 1}); }
     /// As in "7/10".
-    std::string elixirText() const;
+    std::string elixirText(int least = 1) const;
     /// These take the cost and answer true, or answer false when there is too little.
     bool spendGold(int cost);
     bool spendElixir(int cost);
     /// Up to the tank's size.
-    void addElixir(int amount);
+    void addElixir(int amount, int least);
 };
 
 std::string encodeProfile(const PlayerProfile& profile);

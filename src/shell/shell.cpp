@@ -141,7 +141,7 @@ void Shell::turnElix()
 void Shell::refundLevel(std::string_view reason)
 {
     print(fmt::format("Level {} cannot be started: {}", login_obj.cur_loc.text(), reason));
-    login_obj.addElixir(levelCost());
+    login_obj.addElixir(levelCost(), levelCost());
     platform.dialogs.alert("This level cannot be started",
                            "Some of its files are missing or damaged.\nYour elixir has been given back.", {"OK"});
 }

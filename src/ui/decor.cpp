@@ -65,7 +65,7 @@ ElixirBox::ElixirBox(Shell& shell) : Placeable(shell.stage)
 {
     const double scl = shell.scl;
     plate = &addPlate(*this, scl);
-    elix_txt = &addAmount(*this, scl, elixirColor, [&shell] { return shell.login_obj.elixirText(); });
+    elix_txt = &addAmount(*this, scl, elixirColor, [&shell] { return shell.login_obj.elixirText(shell.levelCost()); });
     add<Image>("image/interface/pause/drop.png").scaled(scl * 0.16).at(0, -7 * scl);
     at(plate->drawnWidth() / 2 - 2.5 * scl, plate->drawnHeight() / 2 - 2 * scl);
 }

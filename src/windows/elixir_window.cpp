@@ -11,7 +11,7 @@ ElixirWindow::ElixirWindow(Shell& shell) : Window(shell, {shell.scl})
     Text& title = add<Text>("More Elixir", 20 * u).colored(goldColor);
     title.at(shell.W / 2, panelTop() + title.height() / 2 + 6 * u);
 
-    const int tank = shell.login_obj.elix_max;
+    const int tank = shell.login_obj.tank(shell.levelCost());
     addRow({"elixir_big", tank, shell.getCount("3_elixir_cost")}, title.y + 22 * u);
     addRow({"elixir_mid", roundToInt(tank * 0.5), shell.getCount("2_elixir_cost")}, title.y + 42 * u);
     addRow({"elixir_small", shell.getCount("elixir_video_bonus"), 0}, title.y + 62 * u);
@@ -35,9 +35,9 @@ void ElixirWindow::addPrice(Group& row, const Refill& refill)
     row.add<Image>("image/coins.png").scaled(u * 0.15).at(17 * u, 0);
     buttons.registerButton(row, "elix", [this, refill] {
         PlayerProfile& profile = shell_.login_obj;
-        if (profile.elix < profile.elix_max && buy(refill.price)) {
+        if (profile.elix < profile.tank(shell_.levelCost()) && buy(refill.price)) {
             shell_.sound_play("elixir_bye");
-            profile.addElixir(refill.amount);
+            profile.addElixir(refill.amount, shell_.levelCost());
         }
     });
 }
@@ -45,7 +45,7 @@ void ElixirWindow::addPrice(Group& row, const Refill& refill)
 void ElixirWindow::addVideoButton(Group& row, int amount)
 {
     const auto reward = [&shell = shell_, amount] {
-        shell.login_obj.addElixir(amount);
+        shell.login_obj.addElixir(amount, shell.levelCost());
         shell.sound_play("elixir_bye");
         shell.adverts.slot(Reward::elixir).get = false;
     };

@@ -29,10 +29,27 @@ TEST(Elixir, FollowsTheWallClock)
         SCOPED_TRACE(testing::Message() << c.elix << "/" << c.tank << " after " << c.waited);
         PlayerProfile profile{.elix = c.elix, .elix_max = c.tank, .last_time = now - c.waited};
         turnElix(profile, now, rules);
-        EXPECT_EQ(profile.elixirText(), c.after);
+        EXPECT_EQ(profile.elixirText(rules.levelCost), c.after);
         EXPECT_EQ(profile.elix_sec, c.seconds);
         EXPECT_EQ(profile.last_time, c.periodRestarts ? now : now - c.waited);
     }
+}
+
+TEST(Elixir, ACostAboveTheTankWidensItOnlyWhileTheCostLasts)
+{
+    PlayerProfile profile{.elix = 30, .elix_max = 30, .last_time = now};
+    const ElixirRules dearer{.refillMinutes = 30, .levelCost = 40};
+    turnElix(profile, now, dearer);
+    turnElix(profile, now + 3600, dearer);
+    EXPECT_EQ(profile.elixirText(dearer.levelCost), "40/40");
+    EXPECT_TRUE(profile.spendElixir(40));
+    profile.addElixir(50, dearer.levelCost);
+    EXPECT_EQ(profile.elix, 40);
+
+    EXPECT_EQ(profile.elix_max, 30);
+    profile.elix = 0;
+    turnElix(profile, now + 3601, rules);
+    EXPECT_EQ(profile.elixirText(rules.levelCost), "0/30");
 }
 
 TEST(Elixir, TimeSpentFullEarnsNothing)

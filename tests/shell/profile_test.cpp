@@ -146,7 +146,7 @@ TEST(Profile, NothingIsSpentThatIsNotThereAndTheTankDoesNotOverflow)
     EXPECT_TRUE(profile.spendGold(10));
     EXPECT_EQ(profile.gold, 0);
     EXPECT_FALSE(profile.spendElixir(3));
-    profile.addElixir(9);
+    profile.addElixir(9, 1);
     EXPECT_EQ(profile.elixirText(), "5/5");
 }
 
