@@ -41,7 +41,7 @@ std::unique_ptr<Scene> App::buildLevel()
         return std::make_unique<level::LevelScene>(shell, game_art);
     } catch (const std::runtime_error& error) {
         game_art.releaseArt();
-        shell.refundLevel(error.what());
+        shell.refundLevel(error.what(), Shell::Refund::brokenFiles);
         shell.vorlaSoundsIns.music_play("map_music");
         return std::make_unique<map::MapScene>(shell, game_art);
     }

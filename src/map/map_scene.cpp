@@ -164,16 +164,18 @@ void MapScene::downloadThenPlay(HouseId house)
     Group& story = addStoryPage(*this, shell_, house.loc);
     // Under the story, a house would take the taps meant for the Play button.
     world.visible = false;
-    const auto ended = [this, house, &story] {
-        if (hasPictures(shell_, house)) {
-            addPlayButton(shell_, *this, buttons, [this] { enterLevel(); });
-            return;
-        }
+    // The story is told and PLAY offered whatever became of the download; only a level without its pictures is not
+    // entered.
+    const auto play = [this, house, &story] {
+        if (hasPictures(shell_, house))
+            return enterLevel();
+        buttons.named("play")->node->remove();
         story.remove();
         world.visible = true;
-        shell_.refundLevel(packOf(house.loc) + " has not arrived");
         levelStarting_ = false;
+        shell_.refundLevel(packOf(house.loc) + " has not arrived", Shell::Refund::picturesMissing);
     };
+    const auto ended = [this, play] { addPlayButton(shell_, *this, buttons, play); };
     if (const auto bar = downloadPacks(shell_, *this, {packOf(house.loc)}, ended))
         bar->y = shell_.H - 50 * shell_.scl;
 }

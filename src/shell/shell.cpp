@@ -138,12 +138,16 @@ void Shell::turnElix()
     shell::turnElix(login_obj, platform.clock.wallSeconds(), {get_prm("elixir_refill_time_min"), levelCost()});
 }
 
-void Shell::refundLevel(std::string_view reason)
+void Shell::refundLevel(std::string_view reason, Refund cause)
 {
     print(fmt::format("Level {} cannot be started: {}", login_obj.cur_loc.text(), reason));
     login_obj.addElixir(levelCost(), levelCost());
-    platform.dialogs.alert("This level cannot be started",
-                           "Some of its files are missing or damaged.\nYour elixir has been given back.", {"OK"});
+    const char* why = cause == Refund::picturesMissing
+                          ? "The pictures of this location could not be downloaded.\nThey will be fetched again when "
+                            "you have a connection."
+                          : "Some of its files are missing or damaged.";
+    platform.dialogs.alert("This level cannot be started", fmt::format("{}\nYour elixir has been given back.", why),
+                           {"OK"});
 }
 
 void Shell::show_menu()

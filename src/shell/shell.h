@@ -78,8 +78,10 @@ public:
     int get_lvl() const { return login_obj.cur_loc.levelNumber(); }
     void set_lvl(int levelNumber);
     void turnElix();
+    /// Why a paid level cannot be played; the player is told each in its own words.
+    enum class Refund { brokenFiles, picturesMissing };
     /// For a paid level that cannot be played: prints why, tells the player and gives the elixir back.
-    void refundLevel(std::string_view reason);
+    void refundLevel(std::string_view reason, Refund cause);
 
     /// Each fades to the scene and starts its music. A second call during the fade does nothing.
     void show_menu();

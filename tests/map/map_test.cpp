@@ -7,6 +7,7 @@
 namespace {
 
 using namespace map;
+using testing::HasSubstr;
 
 constexpr HouseId v1{}, v2{Location::village, 2}, v3{Location::village, 3}, v13{Location::village, 13};
 constexpr HouseId v20{Location::village, 20}, c1{Location::city, 1};
@@ -161,9 +162,15 @@ TEST_F(Map, ALaterLocationTellsItsStoryAndAFailedDownloadCanBeRepeated)
     http.replies["part3.zip"] = {.status = 404};
     tapHouse(c1);
     choose("play");
-    EXPECT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_TRUE(findImage("comix/city.png"));
+    EXPECT_TRUE(dialogs.alerts.empty());
+    tapPlayButton();
+    ASSERT_EQ(dialogs.alerts.size(), 1);
+    EXPECT_THAT(dialogs.alerts.front().text, HasSubstr("could not be downloaded"));
     EXPECT_EQ(profile().elix, profile().elix_max);
     EXPECT_FALSE(findImage("comix/city.png"));
+    EXPECT_FALSE(map().buttons.named("play"));
+    dialogs.answer(0);
 
     http.replies.clear();
     tapHouse(c1);
@@ -196,7 +203,12 @@ TEST_F(Map, LostPicturesAreFetchedAgainWhenThereIsAConnection)
     tapHouse(v13);
     choose("play");
     EXPECT_TRUE(findText("No internet connection!"));
+    EXPECT_TRUE(dialogs.alerts.empty());
+    tapPlayButton();
+    EXPECT_TRUE(onMap());
     EXPECT_EQ(profile().elix, profile().elix_max);
+    EXPECT_EQ(dialogs.alerts.size(), 1);
+    dialogs.answer(0);
 
     http.online = true;
     tapHouse(v13);
