@@ -27,7 +27,7 @@ Splash::Splash(Shell& shell, Action onDone) : Group(shell.stage), onDone_(std::m
         tween(200ms, Ease::outQuad).fadeTo(0).thenRemove();
     });
 
-    onTouch([this](const Touch& touch) {
+    touch_ = onTouch([this](const Touch& touch) {
         if (touch.lifted()) {
             finish();
             remove();
@@ -38,6 +38,8 @@ Splash::Splash(Shell& shell, Action onDone) : Group(shell.stage), onDone_(std::m
 
 void Splash::finish()
 {
+    // From here on the splash only fades out, and a tap goes to what lies beneath it.
+    touch_.cancel();
     if (const Action onDone = std::exchange(onDone_, {}))
         onDone();
 }

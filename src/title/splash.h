@@ -1,4 +1,5 @@
-/// The studio's logo and name on white: the first thing the game shows. A tap ends it at once.
+/// The studio's logo and name on white: the first thing the game shows. A tap ends it at once, except while it
+/// fades out.
 #pragma once
 
 #include "shell/shell.h"
@@ -14,6 +15,7 @@ private:
     void finish();
 
     stage::Action onDone_;
+    stage::Handle touch_;
 };
 
 } // namespace title

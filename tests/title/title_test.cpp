@@ -48,6 +48,18 @@ TEST_F(Title, TapsCutTheSplashShortAndOpenItOnce)
     EXPECT_EQ(audio.count("logo_dragons"), 1);
 }
 
+TEST_F(Title, TheSplashTakesNoTapWhileItFadesOut)
+{
+    launch();
+    wait(2450ms);
+    tap(stage.centre());
+    EXPECT_TRUE(findImage("brindel_logo.png"));
+    wait(200ms);
+    EXPECT_FALSE(findImage("brindel_logo.png"));
+    wait(5s);
+    EXPECT_EQ(audio.count("logo_dragons"), 1);
+}
+
 TEST_F(Title, AFirstLaunchFetchesTwoPacksBeforeItOffersPlay)
 {
     mailbox.held = true;
