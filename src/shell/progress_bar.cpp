@@ -22,7 +22,8 @@ ProgressBar::ProgressBar(Stage& stage, double scl) : Placeable(stage)
     // Black letters would vanish on the dark backing.
     label = &add<Text>("", 35, Font::system).outlined().at(0, frame.height() / 2 + 40);
     const Box content = *bounds();
-    add<Rect>(content.width() + 40, content.height() + 30, black(0.7)).rounded(30).at(content.centre()).toBack();
+    back = &add<Rect>(content.width() + 40, content.height() + 30, black(0.7)).rounded(30).at(content.centre());
+    back->toBack();
 }
 
 void ProgressBar::increase(double fraction)

@@ -11,6 +11,8 @@ public:
 
     /// The line under the bar.
     stage::Text* label;
+    /// The dark plate behind the whole bar, which a light scene may hide.
+    stage::Rect* back;
 
     /// Sets the fraction; it does not add to it.
     void increase(double fraction);

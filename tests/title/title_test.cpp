@@ -1,4 +1,5 @@
 #include "map/map_scene.h"
+#include "shell/progress_bar.h"
 #include "support/game_rig.h"
 #include "title/title_scene.h"
 
@@ -66,6 +67,11 @@ TEST_F(Title, AFirstLaunchFetchesTwoPacksBeforeItOffersPlay)
     launchToTitle();
     EXPECT_TRUE(findText("Loading..."));
     EXPECT_FALSE(findImage("PlayBtn.png"));
+    // The sky is light: the bar goes without its dark plate.
+    const auto bars = scene<title::TitleScene>()->children<ProgressBar>();
+    ASSERT_EQ(bars.size(), 1u);
+    for (const Rect* plate : bars.front()->children<Rect>())
+        EXPECT_EQ(plate->alpha, 0);
     mailbox.held = false;
     wait(1s);
     EXPECT_THAT(app->shell.data_obj.loader.filesLoaded, ElementsAre("part1.zip", "part2.zip"));
