@@ -60,8 +60,10 @@ void App::startApp()
         profile.start_gold = true;
         shell.add_gold(shell.getCount("start_gold"));
     }
-    if (profile.elix_max == 0)
-        profile.elix = profile.elix_max = std::max({shell.getCount("elixir_max_start"), shell.levelCost(), 1});
+    if (profile.elix_max == 0) {
+        profile.elix_max = std::max(shell.getCount("elixir_max_start"), 1);
+        profile.elix = profile.tank(shell.levelCost());
+    }
     shell.data_obj.loader = shell.documents.initLoaderData();
 }
 

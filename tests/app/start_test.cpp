@@ -32,6 +32,14 @@ TEST_F(Start, TheFirstRunBringsGoldAndAFullTankOnce)
     EXPECT_EQ(profile().elixirText(), "20/25");
 }
 
+TEST_F(Start, ATankSmallerThanALevelsCostStartsFullEnoughButIsSavedAsItIs)
+{
+    files.replaced["data/prms.tsv"] = "name\tvalue\nelixir_max_start\t25\nelixir_cost_to_play\t40\n";
+    launch();
+    EXPECT_EQ(profile().elixirText(shell().levelCost()), "40/40");
+    EXPECT_EQ(profile().elix_max, 25);
+}
+
 TEST_F(Start, TheSplashLeadsToTheTitleByItself)
 {
     launch();
