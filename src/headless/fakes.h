@@ -67,6 +67,7 @@ struct FakeConsole : Console {
 class FakeAudio : public Audio {
 public:
     std::vector<std::string> played;
+    int releases = 0;
 
     int count(std::string_view name) const;
     /// What is looping, or the empty text.
@@ -75,6 +76,7 @@ public:
     std::optional<Sound> load(const std::string& resource, bool stream) override;
     Channel play(Sound sound, bool looped) override;
     void stop(Channel channel) override { looping_.erase(channel); }
+    void release() override { ++releases; }
 
 private:
     std::vector<std::string> loaded_;

@@ -172,6 +172,7 @@ void Shell::showScene(SceneName name, const std::string& music)
     director.prepare(name);
     director.show_fade_gfx([this, name, music] {
         vorlaSoundsIns.music_play(music);
+        vorlaSoundsIns.releaseEffects();
         director.changeScene(name);
         if (name == SceneName::screenMenu)
             adverts.admob_hide();

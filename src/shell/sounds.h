@@ -21,6 +21,8 @@ public:
     void music_play(const std::string& id);
     void music_stop();
     void music_continue();
+    /// A scene has gone: the decoded effects that nothing plays are given back, and decode again when next played.
+    void releaseEffects() { audio_.release(); }
 
     bool getSoundBol() const { return soundsOn_; }
     bool getMusicBol() const { return musicOn_; }

@@ -71,11 +71,14 @@ public:
 
     virtual ~Audio() = default;
 
-    /// Nothing when the file cannot be played. One stream plays at a time; starting another ends it.
+    /// Nothing when there is no such file. A looped stream is the music: starting another fades it across to that one.
+    /// A stream played once plays to its end beside the music.
     virtual std::optional<Sound> load(const std::string& resource, bool stream) = 0;
     virtual Channel play(Sound sound, bool looped) = 0;
     /// Does nothing when that sound has ended.
     virtual void stop(Channel channel) = 0;
+    /// Gives back the decoded samples of the sounds that are not playing; they decode again when next played.
+    virtual void release() = 0;
 };
 
 struct HttpReply {

@@ -1,43 +1,85 @@
 #include "host/mixer.h"
 #include "support/disk_rig.h"
 
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <set>
+
 namespace {
+
+using host::MasterStage;
+
+/// The left and right samples in turn, as fractions of full scale.
+std::vector<float> samples(const Uint8* bytes, std::size_t length, Uint16 format)
+{
+    std::vector<float> out;
+    if (SDL_AUDIO_ISFLOAT(format)) {
+        out.resize(length / sizeof(float));
+        std::memcpy(out.data(), bytes, out.size() * sizeof(float));
+    } else {
+        const auto* s16 = reinterpret_cast<const std::int16_t*>(bytes);
+        for (std::size_t i = 0; i < length / 2; ++i)
+            out.push_back(s16[i] / 32768.0f);
+    }
+    return out;
+}
+
+float peakOf(const std::vector<float>& samples)
+{
+    float peak = 0;
+    for (const float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    return peak;
+}
 
 struct Sound : DiskRig {
     Sound() { setenv("SDL_AUDIODRIVER", "dummy", true); }
+
+    /// Decoded as the device takes it.
+    std::vector<float> decoded(const std::filesystem::path& file) const
+    {
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        if (!chunk)
+            throw std::runtime_error("cannot decode " + file.string());
+        auto out = samples(chunk->abuf, chunk->alen, AUDIO_F32SYS);
+        Mix_FreeChunk(chunk);
+        return out;
+    }
+    std::vector<std::filesystem::path> soundFiles() const
+    {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(files.pathOf("sounds")))
+            found.push_back(entry.path());
+        std::ranges::sort(found);
+        return found;
+    }
 };
 
 TEST_F(Sound, EveryFileDecodesNeitherSilentNorClipped)
 {
     host::Mixer mixer(files);
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(files.pathOf("sounds"))) {
-        SCOPED_TRACE(entry.path().filename());
-        ++count;
-        EXPECT_TRUE(mixer.load("sounds" / entry.path().filename(), false));
-        Mix_Chunk* chunk = Mix_LoadWAV(entry.path().c_str());
-        ASSERT_TRUE(chunk);
-        const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-        const auto [low, high] = std::minmax_element(samples, samples + chunk->alen / 2);
-        EXPECT_THAT(std::max<int>(-*low, *high), testing::AllOf(testing::Gt(1000), testing::Lt(32767)));
-        Mix_FreeChunk(chunk);
+    for (const auto& file : soundFiles()) {
+        SCOPED_TRACE(file.filename());
+        EXPECT_TRUE(mixer.load("sounds" / file.filename(), false));
+        EXPECT_THAT(peakOf(decoded(file)), testing::AllOf(testing::Gt(0.03f), testing::Lt(1)));
     }
-    EXPECT_EQ(count, 62);
+    EXPECT_EQ(soundFiles().size(), 62u);
 }
 
 TEST_F(Sound, StoppingAnEndedSoundSparesTheOneThatTookItsPlace)
 {
     host::Mixer mixer(files);
-    EXPECT_FALSE(mixer.load("data/prms.tsv", false));
+    EXPECT_FALSE(mixer.load("sounds/missing.mp3", false));
     for (const bool stream : {false, true}) {
-        const auto playing = [&] { return stream ? Mix_PlayingMusic() : Mix_Playing(-1); };
         const int sound = mixer.load("sounds/level_win.mp3", stream).value();
         const int first = mixer.play(sound, true);
         mixer.stop(first);
-        EXPECT_EQ(playing(), 0);
-        mixer.play(sound, true);
+        EXPECT_EQ(mixer.playing(first), stream) << "a stream fades out";
+        const int second = mixer.play(sound, true);
         mixer.stop(first);
-        EXPECT_EQ(playing(), 1);
+        EXPECT_TRUE(mixer.playing(second));
+        mixer.stop(second);
     }
 }
 
@@ -45,9 +87,220 @@ TEST_F(Sound, WithoutADeviceTheGameRunsSilent)
 {
     setenv("SDL_AUDIODRIVER", "none", true);
     host::Mixer mixer(files);
-    for (const bool stream : {false, true})
-        mixer.stop(mixer.play(mixer.load("sounds/level_win.mp3", stream).value(), true));
+    for (const bool stream : {false, true}) {
+        const int channel = mixer.play(mixer.load("sounds/level_win.mp3", stream).value(), true);
+        EXPECT_FALSE(mixer.playing(channel));
+        mixer.stop(channel);
+    }
+    mixer.release();
     EXPECT_FALSE(mixer.load("sounds/missing.mp3", false));
+}
+
+TEST_F(Sound, ABrokenFilePlaysNothing)
+{
+    host::Mixer mixer(files);
+    for (const bool stream : {false, true}) {
+        const int channel = mixer.play(mixer.load("data/prms.tsv", stream).value(), true);
+        EXPECT_FALSE(mixer.playing(channel));
+    }
+    EXPECT_EQ(mixer.decodedBytes(), 0u);
+}
+
+/// Any one sound over any music, even with their peaks together, leaves the limiter alone: nothing pumps.
+TEST_F(Sound, OneSoundOverTheMusicOnlyTakesTheMasterGain)
+{
+    host::Mixer mixer(files);
+    std::map<std::string, std::vector<float>> sounds;
+    for (const auto& file : soundFiles())
+        sounds[file.stem()] = decoded(file);
+    for (const char* name : {"game_music", "map_music", "level_win"}) {
+        const auto& music = sounds.at(name);
+        const auto musicPeak = std::ranges::max_element(music, {}, [](float s) { return std::abs(s); });
+        for (const auto& [id, sound] : sounds) {
+            SCOPED_TRACE(std::string(name) + " with " + id);
+            const auto soundPeak = std::ranges::max_element(sound, {}, [](float s) { return std::abs(s); });
+            // On the same side of the same frame, with the same sign.
+            const std::ptrdiff_t shift = (musicPeak - music.begin()) - (soundPeak - sound.begin());
+            const float sign = std::signbit(*musicPeak) == std::signbit(*soundPeak) ? 1 : -1;
+            std::vector<float> mix;
+            for (std::ptrdiff_t i = 0; i < std::ssize(sound); ++i)
+                mix.push_back(sign * sound[i] +
+                              (i + shift >= 0 && i + shift < std::ssize(music) ? music[i + shift] : 0));
+            const float mixPeak = peakOf(mix);
+            MasterStage master;
+            master.process(mix.data(), static_cast<int>(mix.size() / 2));
+            EXPECT_EQ(master.limitedFrames(), 0);
+            EXPECT_FLOAT_EQ(peakOf(mix), mixPeak * MasterStage::gain);
+        }
+    }
+}
+
+TEST_F(Sound, AnyPileOfSoundsStaysBelowFullScaleAndTheMusicComesBack)
+{
+    host::Mixer mixer(files);
+    const auto music = decoded(files.pathOf("sounds/game_music.mp3"));
+    auto mix = music;
+    std::size_t end = 0;
+    const std::set<std::string> streams{"game_music", "map_music", "brindel", "level_win"};
+    for (const auto& file : soundFiles())
+        if (!streams.contains(file.stem())) {
+            const auto sound = decoded(file);
+            for (std::size_t i = 0; i < sound.size(); ++i)
+                mix[i] += sound[i];
+            end = std::max(end, sound.size());
+        }
+    ASSERT_GT(peakOf(mix), 3);
+    MasterStage master;
+    master.process(mix.data(), static_cast<int>(mix.size() / 2));
+    EXPECT_LE(peakOf(mix), MasterStage::ceiling);
+    EXPECT_GT(master.limitedFrames(), 0);
+    // A second and a half after the longest sound, the music is only under the master gain again.
+    for (std::size_t i = end + 3 * 44100; i < end + 5 * 44100; ++i)
+        ASSERT_FLOAT_EQ(mix[i], music[i] * MasterStage::gain) << "at frame " << i / 2;
+}
+
+/// What the sound device plays, written to a file by SDL's disk driver many times faster than it would sound.
+struct Recording : DiskRig {
+    const std::filesystem::path file = folder.path / "played.raw";
+
+    Recording()
+    {
+        setenv("SDL_AUDIODRIVER", "disk", true);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), true);
+        setenv("SDL_DISKAUDIODELAY", "1", true);
+    }
+
+    static Uint16 deviceFormat()
+    {
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        return format;
+    }
+    static int bytesPerFrame() { return SDL_AUDIO_BITSIZE(deviceFormat()) / 8 * 2; }
+
+    /// Seconds of sound made so far.
+    double recorded() const
+    {
+        return std::filesystem::exists(file) ? std::filesystem::file_size(file) / double(bytesPerFrame()) / 44100 : 0;
+    }
+
+    void recordFor(double seconds)
+    {
+        using namespace std::chrono;
+        const double until = recorded() + seconds;
+        for (const auto end = steady_clock::now() + 30s; recorded() < until; std::this_thread::sleep_for(1ms))
+            if (steady_clock::now() > end)
+                throw std::runtime_error("the sound device made no sound");
+    }
+
+    /// What the device played, in the format that it had.
+    std::vector<float> played(Uint16 format) const
+    {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        return samples(reinterpret_cast<const Uint8*>(bytes.data()), bytes.size(), format);
+    }
+
+    /// The largest change from one sample to the next on either side, between two moments in seconds.
+    static float largestStep(const std::vector<float>& stereo, double from, double to)
+    {
+        float step = 0;
+        const auto first = std::max<std::size_t>(2, static_cast<std::size_t>(from * 44100) * 2);
+        const auto last = std::min(stereo.size(), static_cast<std::size_t>(to * 44100) * 2);
+        for (std::size_t i = first; i < last; ++i)
+            step = std::max(step, std::abs(stereo[i] - stereo[i - 2]));
+        return step;
+    }
+};
+
+TEST_F(Recording, TheWorstMomentStaysBelowFullScaleAndTheMusicChangesWithoutAStep)
+{
+    std::vector<double> joints;
+    Uint16 format = 0;
+    {
+        host::Mixer mixer(files);
+        const auto sound = [&](const std::string& id, bool stream) {
+            return mixer.load("sounds/" + id + ".mp3", stream).value();
+        };
+        const int game = sound("game_music", true), map = sound("map_music", true), win = sound("level_win", true);
+        std::vector<int> chain;
+        for (const char* id : {"fire_match", "wood_break", "stone_hit1", "stone_hit2", "ice_break"})
+            chain.push_back(sound(id, false));
+        // Heard once already, as in a level, so that no burst waits for its decoding.
+        for (const int burst : chain)
+            mixer.play(burst, false);
+        recordFor(1);
+        mixer.play(game, true);
+        recordFor(0.5);
+        for (const int burst : chain)
+            mixer.play(burst, false);
+        recordFor(1.5);
+        // Where the music changes depends on the moment, so it changes often: out of a level and back, and a win.
+        for (const int next : {map, game, map, game, win}) {
+            joints.push_back(recorded());
+            mixer.play(next, true);
+            recordFor(0.9);
+        }
+        format = deviceFormat();
+    }
+    const auto played = this->played(format);
+    ASSERT_GT(played.size(), 7u * 44100 * 2);
+
+    const auto fullScale =
+        std::ranges::count_if(played, [](float sample) { return std::abs(sample) >= 32767 / 32768.0f; });
+    EXPECT_EQ(fullScale, 0) << "peak " << 20 * std::log10(peakOf(played)) << " dBFS";
+    // The change comes at the first mixing after the call, a little after the length written so far. Before it the
+    // old music plays alone, and well after it the new one; across the change, the two steps at worst add as an
+    // equal-power fade adds them.
+    for (const double joint : joints) {
+        const float before = largestStep(played, joint - 0.5, joint - 0.03);
+        const float after = largestStep(played, joint + 0.35, joint + 0.85);
+        const float across = largestStep(played, joint - 0.03, joint + 0.35);
+        EXPECT_LE(across, std::hypot(before, after)) << "at " << joint << " s";
+    }
+}
+
+TEST_F(Recording, AJingleOutlastsTheMusicThatFadesAcross)
+{
+    host::Mixer mixer(files);
+    const auto sound = [&](const std::string& id) { return mixer.load("sounds/" + id + ".mp3", true).value(); };
+    const int jingle = mixer.play(sound("brindel"), false);
+    const int title = mixer.play(sound("map_music"), true);
+    recordFor(0.1);
+    const int level = mixer.play(sound("game_music"), true);
+    EXPECT_TRUE(mixer.playing(title));
+    recordFor(0.4);
+    EXPECT_THAT((std::vector{mixer.playing(jingle), mixer.playing(title), mixer.playing(level)}),
+                testing::ElementsAre(true, false, true));
+    recordFor(3);
+    EXPECT_FALSE(mixer.playing(jingle));
+    mixer.stop(level);
+    EXPECT_TRUE(mixer.playing(level));
+    recordFor(0.4);
+    EXPECT_FALSE(mixer.playing(level));
+}
+
+TEST_F(Recording, DecodedSoundsAreGivenBackOnceTheyEnd)
+{
+    host::Mixer mixer(files);
+    std::map<std::string, int> sounds;
+    for (const auto& entry : std::filesystem::directory_iterator(files.pathOf("sounds")))
+        sounds[entry.path().stem()] = mixer.load("sounds" / entry.path().filename(), false).value();
+    EXPECT_EQ(mixer.decodedBytes(), 0u);
+    for (const char* id : {"fire_match", "wood_break", "angry_black_dragon"})
+        mixer.play(sounds.at(id), false);
+    const int looping = mixer.play(sounds.at("magnet_works"), true);
+    const std::size_t playing = mixer.decodedBytes();
+    mixer.release();
+    EXPECT_EQ(mixer.decodedBytes(), playing);
+    recordFor(2);
+    mixer.release();
+    EXPECT_LT(mixer.decodedBytes(), playing / 2);
+    EXPECT_TRUE(mixer.playing(looping));
+    mixer.stop(looping);
+    mixer.release();
+    EXPECT_EQ(mixer.decodedBytes(), 0u);
 }
 
 } // namespace

@@ -66,6 +66,7 @@ TEST_F(Scenes, EachEndsOnceBeforeTheNextIsBuiltAndTheSameMusicRunsOn)
                                  "build level"));
     EXPECT_THAT(stage.root().children<Scene>(), SizeIs(1));
     EXPECT_THAT(audio.played, ElementsAre("map_music", "game_music"));
+    EXPECT_EQ(audio.releases, 4) << "the sounds of a scene that has gone are given back";
 }
 
 TEST_F(Scenes, ASecondTapDuringTheFadeChangesNothing)
