@@ -104,15 +104,13 @@ Mixer::Channel Mixer::play(Sound sound, bool looped)
         return channel;
     const std::scoped_lock lock(streamsLock_);
     Stream playing{channel, looped, std::move(decoder)};
-    if (looped) {
+    if (looped)
         for (Stream& old : streams_)
             if (old.looped) {
                 old.fadeStep = -1 / fadeFrames;
                 playing.fade = 0;
                 playing.fadeStep = 1 / fadeFrames;
             }
-        music_ = channel;
-    }
     streams_.push_back(std::move(playing));
     return channel;
 }
@@ -156,8 +154,6 @@ void Mixer::stop(Channel channel)
         for (Stream& stream : streams_)
             if (stream.channel == channel)
                 stream.fadeStep = -1 / fadeFrames;
-        if (channel == music_)
-            music_ = 0;
     }
     for (const auto& [voice, playing] : channelOfVoice_)
         if (playing == channel)

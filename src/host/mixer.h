@@ -92,7 +92,6 @@ private:
     mutable std::mutex streamsLock_;
     std::vector<Stream> streams_;
     std::vector<float> decoded_;
-    Channel music_ = 0;
     MasterStage master_;
 };
 

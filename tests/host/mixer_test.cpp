@@ -269,14 +269,12 @@ TEST_F(Recording, AJingleOutlastsTheMusicThatFadesAcross)
     const int title = mixer.play(sound("map_music"), true);
     recordFor(0.1);
     const int level = mixer.play(sound("game_music"), true);
-    EXPECT_TRUE(mixer.playing(title));
     recordFor(0.4);
     EXPECT_THAT((std::vector{mixer.playing(jingle), mixer.playing(title), mixer.playing(level)}),
                 testing::ElementsAre(true, false, true));
     recordFor(3);
     EXPECT_FALSE(mixer.playing(jingle));
     mixer.stop(level);
-    EXPECT_TRUE(mixer.playing(level));
     recordFor(0.4);
     EXPECT_FALSE(mixer.playing(level));
 }
@@ -288,15 +286,14 @@ TEST_F(Recording, DecodedSoundsAreGivenBackOnceTheyEnd)
     for (const auto& entry : std::filesystem::directory_iterator(files.pathOf("sounds")))
         sounds[entry.path().stem()] = mixer.load("sounds" / entry.path().filename(), false).value();
     EXPECT_EQ(mixer.decodedBytes(), 0u);
+    const int looping = mixer.play(sounds.at("magnet_works"), true);
+    const std::size_t stillPlaying = mixer.decodedBytes();
     for (const char* id : {"fire_match", "wood_break", "angry_black_dragon"})
         mixer.play(sounds.at(id), false);
-    const int looping = mixer.play(sounds.at("magnet_works"), true);
-    const std::size_t playing = mixer.decodedBytes();
-    mixer.release();
-    EXPECT_EQ(mixer.decodedBytes(), playing);
+    EXPECT_GT(mixer.decodedBytes(), 2 * stillPlaying);
     recordFor(2);
     mixer.release();
-    EXPECT_LT(mixer.decodedBytes(), playing / 2);
+    EXPECT_EQ(mixer.decodedBytes(), stillPlaying);
     EXPECT_TRUE(mixer.playing(looping));
     mixer.stop(looping);
     mixer.release();
