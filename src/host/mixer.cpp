@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <set>
 
 namespace host {
 namespace {
@@ -142,7 +141,9 @@ void Mixer::playEffect(Loaded& sound, Channel channel, bool looped)
             sound.broken = true;
             return;
         }
+        keepWithinBudget(sound);
     }
+    sound.lastPlayed = channel;
     if (const int voice = Mix_PlayChannel(-1, sound.samples.get(), looped ? -1 : 0); voice >= 0)
         channelOfVoice_[voice] = channel;
 }
@@ -160,16 +161,38 @@ void Mixer::stop(Channel channel)
             Mix_HaltChannel(voice);
 }
 
+void Mixer::keepWithinBudget(const Loaded& kept)
+{
+    const auto playing = sounding();
+    for (std::size_t bytes = decodedBytes(); bytes > decodedBudget;) {
+        Loaded* oldest = nullptr;
+        for (Loaded& sound : sounds_)
+            if (sound.samples && &sound != &kept && !playing.contains(sound.samples.get()) &&
+                (!oldest || sound.lastPlayed < oldest->lastPlayed))
+                oldest = &sound;
+        if (!oldest)
+            return;
+        bytes -= oldest->samples->alen;
+        oldest->samples.reset();
+    }
+}
+
+std::set<const Mix_Chunk*> Mixer::sounding() const
+{
+    std::set<const Mix_Chunk*> chunks;
+    for (int voice = 0; voice < voices; ++voice)
+        if (Mix_Playing(voice))
+            chunks.insert(Mix_GetChunk(voice));
+    return chunks;
+}
+
 void Mixer::release()
 {
     if (!open_)
         return;
-    std::set<const Mix_Chunk*> sounding;
-    for (int voice = 0; voice < voices; ++voice)
-        if (Mix_Playing(voice))
-            sounding.insert(Mix_GetChunk(voice));
+    const auto playing = sounding();
     for (Loaded& sound : sounds_)
-        if (!sounding.contains(sound.samples.get()))
+        if (!playing.contains(sound.samples.get()))
             sound.samples.reset();
 }
 

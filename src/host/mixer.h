@@ -7,6 +7,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 struct mpg123_handle_struct;
 
@@ -38,6 +39,10 @@ private:
 /// decoded as they play; other sounds are decoded whole when first played, and given back by `release`.
 class Mixer : public stage::Audio {
 public:
+    /// Decoded samples are floats, twice the size of the files' 16 bits, and a level plays up to 13 MB of them: past
+    /// this, the sounds played longest ago are given back first.
+    static constexpr std::size_t decodedBudget = 8 << 20;
+
     explicit Mixer(const DiskFiles& files);
     ~Mixer() override;
 
@@ -61,6 +66,7 @@ private:
         /// A file that could not be read is tried once.
         bool broken = false;
         std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples{nullptr, Mix_FreeChunk};
+        std::int64_t lastPlayed = 0;
     };
     struct Stream {
         Channel channel = 0;
@@ -76,6 +82,9 @@ private:
 
     std::unique_ptr<mpg123_handle_struct, Decoder> openStream(Loaded& sound);
     void playEffect(Loaded& sound, Channel channel, bool looped);
+    void keepWithinBudget(const Loaded& kept);
+    /// The samples that some voice is playing.
+    std::set<const Mix_Chunk*> sounding() const;
     /// On the sound device's thread.
     static void mixStreams(void* mixer, Uint8* stream, int length);
     static void mixMaster(void* mixer, Uint8* stream, int length);

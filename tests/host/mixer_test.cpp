@@ -279,12 +279,13 @@ TEST_F(Recording, AJingleOutlastsTheMusicThatFadesAcross)
     EXPECT_FALSE(mixer.playing(level));
 }
 
-TEST_F(Recording, DecodedSoundsAreGivenBackOnceTheyEnd)
+TEST_F(Recording, DecodedSoundsAreGivenBackOnceTheyEndOrPastTheBudget)
 {
     host::Mixer mixer(files);
     std::map<std::string, int> sounds;
     for (const auto& entry : std::filesystem::directory_iterator(files.pathOf("sounds")))
-        sounds[entry.path().stem()] = mixer.load("sounds" / entry.path().filename(), false).value();
+        if (!entry.path().stem().string().ends_with("music"))
+            sounds[entry.path().stem()] = mixer.load("sounds" / entry.path().filename(), false).value();
     EXPECT_EQ(mixer.decodedBytes(), 0u);
     const int looping = mixer.play(sounds.at("magnet_works"), true);
     const std::size_t stillPlaying = mixer.decodedBytes();
@@ -298,6 +299,15 @@ TEST_F(Recording, DecodedSoundsAreGivenBackOnceTheyEnd)
     mixer.stop(looping);
     mixer.release();
     EXPECT_EQ(mixer.decodedBytes(), 0u);
+
+    // Past the budget, the sounds played longest ago go first.
+    for (const auto& [id, sound] : sounds)
+        mixer.stop(mixer.play(sound, false));
+    EXPECT_THAT(mixer.decodedBytes(), testing::AllOf(testing::Le(host::Mixer::decodedBudget),
+                                                     testing::Gt(host::Mixer::decodedBudget - 2'000'000)));
+    const std::size_t kept = mixer.decodedBytes();
+    mixer.stop(mixer.play(sounds.rbegin()->second, false));
+    EXPECT_EQ(mixer.decodedBytes(), kept);
 }
 
 } // namespace
