@@ -202,15 +202,34 @@ struct Recording : DiskRig {
         return samples(reinterpret_cast<const Uint8*>(bytes.data()), bytes.size(), format);
     }
 
-    /// The largest change from one sample to the next on either side, between two moments in seconds.
-    static float largestStep(const std::vector<float>& stereo, double from, double to)
+    /// The steps from one sample to the next on either side, between two moments in seconds.
+    struct Steps {
+        /// The largest.
+        float largest = 0;
+        /// The most that an audible one stands out from the steps within a millisecond around it, as a multiple of
+        /// their median: a tick stands alone, while even a bright music moves in steps like its neighbours.
+        float alone = 0;
+    };
+    static Steps stepsOf(const std::vector<float>& stereo, double from, double to)
     {
-        float step = 0;
-        const auto first = std::max<std::size_t>(2, static_cast<std::size_t>(from * 44100) * 2);
-        const auto last = std::min(stereo.size(), static_cast<std::size_t>(to * 44100) * 2);
-        for (std::size_t i = first; i < last; ++i)
-            step = std::max(step, std::abs(stereo[i] - stereo[i - 2]));
-        return step;
+        constexpr std::ptrdiff_t around = 44;
+        const auto step = [&](std::ptrdiff_t i) { return std::abs(stereo[i] - stereo[i - 2]); };
+        const auto first = std::max<std::ptrdiff_t>(2 * around + 2, static_cast<std::ptrdiff_t>(from * 44100) * 2);
+        const auto last = std::min(std::ssize(stereo) - 2 * around, static_cast<std::ptrdiff_t>(to * 44100) * 2);
+        Steps steps;
+        std::vector<float> near;
+        for (std::ptrdiff_t i = first; i < last; ++i) {
+            steps.largest = std::max(steps.largest, step(i));
+            if (step(i) < 0.01f)
+                continue;
+            near.clear();
+            for (std::ptrdiff_t k = -around; k <= around; ++k)
+                if (k != 0)
+                    near.push_back(step(i + 2 * k));
+            std::ranges::nth_element(near, near.begin() + std::ssize(near) / 2);
+            steps.alone = std::max(steps.alone, step(i) / std::max(near[near.size() / 2], 1e-4f));
+        }
+        return steps;
     }
 };
 
@@ -235,29 +254,33 @@ TEST_F(Recording, TheWorstMomentStaysBelowFullScaleAndTheMusicChangesWithoutASte
         recordFor(0.5);
         for (const int burst : chain)
             mixer.play(burst, false);
-        recordFor(1.5);
+        recordFor(2);
         // Where the music changes depends on the moment, so it changes often: out of a level and back, and a win.
         for (const int next : {map, game, map, game, win}) {
             joints.push_back(recorded());
             mixer.play(next, true);
-            recordFor(0.9);
+            recordFor(1.4);
         }
         format = deviceFormat();
     }
     const auto played = this->played(format);
-    ASSERT_GT(played.size(), 7u * 44100 * 2);
+    ASSERT_GT(played.size(), 10u * 44100 * 2);
 
     const auto fullScale =
         std::ranges::count_if(played, [](float sample) { return std::abs(sample) >= 32767 / 32768.0f; });
     EXPECT_EQ(fullScale, 0) << "peak " << 20 * std::log10(peakOf(played)) << " dBFS";
     // The change comes at the first mixing after the call, a little after the length written so far. Before it the
-    // old music plays alone, and well after it the new one; across the change, the two steps at worst add as an
-    // equal-power fade adds them.
+    // old music plays alone, and well after it the new one; across the change, their steps at worst add as an
+    // equal-power fade adds them, and none stands out more than the music's own do. A step less than ten times the
+    // steps around it is no tick.
+    constexpr float unheard = 10;
     for (const double joint : joints) {
-        const float before = largestStep(played, joint - 0.5, joint - 0.03);
-        const float after = largestStep(played, joint + 0.35, joint + 0.85);
-        const float across = largestStep(played, joint - 0.03, joint + 0.35);
-        EXPECT_LE(across, std::hypot(before, after)) << "at " << joint << " s";
+        SCOPED_TRACE(testing::Message() << "at " << joint << " s");
+        const Steps before = stepsOf(played, joint - 1, joint - 0.03),
+                    after = stepsOf(played, joint + 0.35, joint + 1.35);
+        const Steps across = stepsOf(played, joint - 0.03, joint + 0.35);
+        EXPECT_LE(across.largest, std::hypot(before.largest, after.largest));
+        EXPECT_LE(across.alone, std::max({before.alone, after.alone, unheard}));
     }
 }
 
