@@ -32,7 +32,8 @@ stage::Vec parseScreen(const std::string& text)
 void play(const Options& options)
 {
     const stage::Vec size = parseScreen(options.screen);
-    const auto settings = shell::parseSettings(options.config.empty() ? "{}" : host::readFile(options.config));
+    const auto settings = shell::parseSettings(
+        options.config.empty() ? "{}" : host::readSmallFile(options.config, shell::documentCeiling));
     const host::Path gameData = host::findGameData();
 
     host::Window window("Skarvel", size, gameData / "resources/icon.png");

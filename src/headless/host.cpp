@@ -25,8 +25,13 @@ Host::Host(Vec size, std::uint64_t seed) : stage(files, size, seed) {}
 
 Platform Host::platform()
 {
-    return {files,  clock,        console, audio,     http,       archives,       dialogs,
-            videos, secondVideos, banners, analytics, "headless", "file:///host/"};
+    return platform(files);
+}
+
+Platform Host::platform(Files& documents)
+{
+    return {documents, clock,        console, audio,     http,       archives,       dialogs,
+            videos,    secondVideos, banners, analytics, "headless", "file:///host/"};
 }
 
 void Host::wait(Millis time)

@@ -31,6 +31,8 @@ public:
     std::function<void()> afterStep;
 
     Platform platform();
+    /// The same, but with other files, such as those of a real disk.
+    Platform platform(Files& documents);
 
     /// Lets game time and the wall clock run, and replies arrive.
     void wait(Millis time);

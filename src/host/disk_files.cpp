@@ -2,9 +2,8 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <memory>
 
 namespace host {
 
@@ -56,17 +55,43 @@ bool renameDurably(const Path& from, const Path& to)
 
 std::string readFile(const Path& file, std::size_t limit)
 {
-    const auto failure = [&] { return FileError(file.string(), std::generic_category().message(errno)); };
-    const auto closer = [](std::FILE* opened) { std::fclose(opened); };
-    const std::unique_ptr<std::FILE, decltype(closer)> stream(std::fopen(file.c_str(), "rbe"));
-    if (!stream)
-        throw failure();
+    const auto failure = [&](const std::string& reason) { return FileError(file.string(), reason); };
+    const auto lastError = [&] { return failure(std::generic_category().message(errno)); };
+    // Not blocking, so that a pipe in the file's place can't hold the game up; only a file on the disk is read.
+    const struct Descriptor {
+        int number;
+        ~Descriptor()
+        {
+            if (number >= 0)
+                close(number);
+        }
+    } opened{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    const int descriptor = opened.number;
+    if (descriptor < 0)
+        throw lastError();
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        throw lastError();
+    if (!S_ISREG(status.st_mode))
+        throw failure("is not a plain file");
     std::string content;
     char block[1 << 16];
-    while (const auto count = std::fread(block, 1, std::min(sizeof block, limit - content.size()), stream.get()))
-        content.append(block, count);
-    if (std::ferror(stream.get()))
-        throw failure();
+    while (content.size() < limit) {
+        const ssize_t count = ::read(descriptor, block, std::min(sizeof block, limit - content.size()));
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            throw lastError();
+        content.append(block, std::max<ssize_t>(count, 0));
+    }
+    return content;
+}
+
+std::string readSmallFile(const Path& file, std::size_t ceiling)
+{
+    std::string content = readFile(file, ceiling + 1);
+    if (content.size() > ceiling)
+        throw FileError(file.string(), fmt::format("is larger than {} bytes", ceiling));
     return content;
 }
 

@@ -51,7 +51,10 @@ private:
     Path resources_, documents_;
 };
 
-/// At most the first `limit` bytes. Throws `FileError`.
+/// At most the first `limit` bytes of a plain file; anything else, such as a pipe or a device, throws `FileError`.
+/// Never waits for a writer.
 std::string readFile(const Path& file, std::size_t limit = SIZE_MAX);
+/// The whole file, which throws `FileError` when it is larger than the ceiling.
+std::string readSmallFile(const Path& file, std::size_t ceiling);
 
 } // namespace host

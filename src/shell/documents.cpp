@@ -30,10 +30,13 @@ LoaderData decode(const std::string& text)
 
 } // namespace
 
-std::string Documents::readFromFile(const std::string& name) const
+std::string Documents::readFromFile(const std::string& name, std::size_t ceiling) const
 {
     try {
-        return files_.read(stage::document(name));
+        std::string text = files_.read(stage::document(name), ceiling + 1);
+        if (text.size() > ceiling)
+            throw stage::FileError(name, fmt::format("is larger than {} bytes", ceiling));
+        return text;
     } catch (const stage::FileError& error) {
         console_.print(fmt::format("Reason open failed: {}", error.what()));
         return "";

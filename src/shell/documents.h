@@ -3,9 +3,20 @@
 
 #include "stage/platform.h"
 
+#include <array>
 #include <set>
 
 namespace shell {
+
+/// No document of ours comes near these sizes, so a larger one is damaged.
+inline constexpr std::size_t documentCeiling = 1 << 20;
+inline constexpr std::size_t tableCopyCeiling = 4 << 20;
+
+/// What the game keeps in the documents folder besides the save file, whose name must be none of these.
+inline constexpr std::array<std::string_view, 5> ownDocuments{"settings", "loader_data", "prms", "housez", "houses"};
+/// Endings of the names that the game gives: what is still being written, what was set aside (".damaged2" too), and
+/// the packs. The save file's name holds none of them anywhere.
+inline constexpr std::array<std::string_view, 3> ownEndings{".unfinished", ".damaged", ".zip"};
 
 /// Which art packs are in place.
 struct LoaderData {
@@ -17,10 +28,13 @@ public:
     Documents(stage::Files& files, stage::Console& console) : files_(files), console_(console) {}
 
     bool isFile(const std::string& name) const { return files_.exists(stage::document(name)); }
-    /// The empty text when it cannot be read.
-    std::string readFromFile(const std::string& name) const;
+    /// The empty text when it cannot be read, or is not a plain file of at most `ceiling` bytes.
+    std::string readFromFile(const std::string& name, std::size_t ceiling = documentCeiling) const;
     /// The same, without a complaint when there is no such file.
-    std::string readIfThere(const std::string& name) const { return isFile(name) ? readFromFile(name) : ""; }
+    std::string readIfThere(const std::string& name, std::size_t ceiling = documentCeiling) const
+    {
+        return isFile(name) ? readFromFile(name, ceiling) : "";
+    }
     bool writeToFile(std::string_view text, const std::string& name);
     /// Gives a file a name that nothing will overwrite.
     bool setAside(const std::string& name);

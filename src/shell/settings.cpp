@@ -1,8 +1,11 @@
 #include "shell/settings.h"
 
+#include "shell/documents.h"
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 namespace shell {
@@ -25,6 +28,22 @@ std::optional<Endpoint> splitEndpoint(std::string_view text, int port = 0)
     if (text.empty() || port < 1 || port > 65535)
         return std::nullopt;
     return Endpoint{std::string(text), port};
+}
+
+/// Names are compared as a folder that ignores case would, so that no two documents can meet on any disk.
+std::string lowered(std::string_view name)
+{
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lower;
+}
+
+bool isSaveName(std::string_view name)
+{
+    const std::string lower = lowered(name);
+    const auto marked = [&](std::string_view ending) { return lower.find(ending) != lower.npos; };
+    return !name.empty() && name[0] != '.' && name.find('/') == name.npos && name.find('\\') == name.npos &&
+           std::ranges::find(ownDocuments, lower) == ownDocuments.end() && std::ranges::none_of(ownEndings, marked);
 }
 
 std::runtime_error mustBe(std::string_view key, std::string_view what)
@@ -96,9 +115,8 @@ Settings parseSettings(const std::string& json)
     reader.takeFolderUrl("data_url", settings.data_url);
     reader.takeFolderUrl("content_url", settings.content_url);
 
-    std::string& save = settings.options_save_fname;
-    if (reader.take("options_save_fname", save) && (save.empty() || save[0] == '.' || save.find('/') != save.npos))
-        throw mustBe("options_save_fname", "a plain file name");
+    if (std::string& save = settings.options_save_fname; reader.take("options_save_fname", save) && !isSaveName(save))
+        throw mustBe("options_save_fname", "a plain file name that the game gives no other file");
     if (std::string probe; reader.take("probe", probe) && !(settings.probe = splitEndpoint(probe)))
         throw mustBe("probe", "like \"example.org:80\"");
     reader.refuseTheRest();

@@ -1,5 +1,7 @@
 #include "support/shell_rig.h"
 
+#include <fmt/core.h>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -25,7 +27,7 @@ TEST(Settings, GivenKeysAreTakenAndTheOthersKeepTheirDefaults)
 
 TEST(Settings, EachMistakeIsNamed)
 {
-    const std::pair<std::string, std::string> cases[] = {
+    std::vector<std::pair<std::string, std::string>> cases = {
         {"", "one JSON object"},
         {"[]", "one JSON object"},
         {R"({"colour":1})", R"(no setting "colour")"},
@@ -36,6 +38,9 @@ TEST(Settings, EachMistakeIsNamed)
         {R"({"probe":"example.org:65536"})", "probe"},
         {R"({"options_save_fname":"../save"})", "plain file name"},
     };
+    for (const std::string save : {"x.unfinished", "raduva_v3.damaged2", "part9.ZIP", "settings", "Prms", "housez",
+                                   "loader_data", "houses", ".hidden", "a\\\\b"})
+        cases.emplace_back(fmt::format(R"({{"options_save_fname":"{}"}})", save), "that the game gives no other");
     for (const auto& [json, complaint] : cases)
         EXPECT_THAT([&json = json] { parseSettings(json); }, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
 }

@@ -1,6 +1,8 @@
 #include "headless/host.h"
 #include "window/desk.h"
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -78,12 +80,20 @@ TEST(CommandLine, EachMistakeGetsOneClearLine)
     const std::string game = headless::buildFolder() / "bin/skarvel", strayCopy = folder.path / "bin/skarvel";
     create_directory(folder.path / "bin");
     std::filesystem::copy_file(game, strayCopy);
+    const std::string pipe = folder.path / "pipe", notJson = folder.path / "notes.txt", huge = folder.path / "huge";
+    mkfifo(pipe.c_str(), 0600);
+    std::ofstream(notJson) << "sounds: off\n";
+    std::ofstream(huge) << "{";
+    std::filesystem::resize_file(huge, 3L << 30);
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{game, "--colour"}, "--colour"},
         {{game, "--screen", "wide"}, "like 720x1280"},
         {{game, "--screen", "1280x720"}, "9:16 to 3:4"},
         {{game, "--config", "absent.json"}, "absent.json"},
-        {{game, "--config", game}, "JSON"},
+        {{game, "--config", notJson}, "JSON"},
+        {{game, "--config", pipe}, "not a plain file"},
+        {{game, "--config", "/dev/zero"}, "not a plain file"},
+        {{game, "--config", huge}, "larger than"},
         {{game}, "no display"},
         {{"DISPLAY=:4999", game}, "cannot reach the display"},
         {{strayCopy}, "resources are missing"},

@@ -1,0 +1,54 @@
+/// Runs a story in a process of its own, which ends it when it takes too long or grows too large.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+namespace support {
+
+inline constexpr int tookTooLong = 91, grewTooLarge = 92;
+
+struct Bounds {
+    std::chrono::seconds time{30};
+    /// Beyond what the process holds when it starts.
+    long bytes = 800L << 20;
+};
+
+/// The story's exit code, `tookTooLong` or `grewTooLarge`; minus the signal's number when one ended it.
+inline int runBounded(const std::function<int()>& story, Bounds bounds = {})
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        const auto resident = [] {
+            long size = 0, pages = 0;
+            std::ifstream("/proc/self/statm") >> size >> pages;
+            return pages * sysconf(_SC_PAGESIZE);
+        };
+        std::thread([bounds, start = resident(), resident] {
+            using namespace std::chrono;
+            for (const auto end = steady_clock::now() + bounds.time;; std::this_thread::sleep_for(2ms)) {
+                if (resident() - start > bounds.bytes)
+                    _exit(grewTooLarge);
+                if (steady_clock::now() > end)
+                    _exit(tookTooLong);
+            }
+        }).detach();
+        const int code = story();
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+} // namespace support
