@@ -15,7 +15,7 @@ struct LevelError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr int boardColumns = 7, boardRows = 6;
+inline constexpr int boardColumns = boardWidth, boardRows = boardHeight;
 
 /// How many pieces of each element.
 using Needs = PerElement<int>;

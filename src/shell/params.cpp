@@ -1,6 +1,7 @@
 #include "shell/params.h"
 
 #include "shell/helpers.h"
+#include "shell/profile.h"
 
 #include <fmt/core.h>
 
@@ -37,6 +38,72 @@ std::vector<HouseTable::Cell> cellsOf(const std::vector<Row>& rows, std::size_t 
     return cells;
 }
 
+/// A parameter's values that the game can play with. The shipped tables lie well inside: a least value is what play
+/// needs, and a most one some twenty times the largest shipped value, where play is still sound.
+struct Range {
+    /// A row's name, where "*" stands for any text.
+    std::string_view rows;
+    double least, most;
+};
+
+constexpr double mostTank = largestTank, mostGold = 20'000, mostMoves = 500, mostScore = 1'000'000;
+
+/// The first that fits a name holds. The elixir cost of a level is also at most the tank.
+constexpr Range globalRanges[] = {
+    {"start_gold", 0, mostGold},
+    {"elixir_max_start", 1, mostTank},
+    {"elixir_cost_to_play", 1, mostTank},
+    {"elixir_refill_time_min", 1, 24 * 60},
+    {"elixir_video_bonus", 0, mostTank},
+    {"*_gold_bonus", 0, mostGold},
+    {"*_gold_bonus_rate", 0, mostGold},
+    {"level_unlock_for_gold", 0, mostGold},
+    {"buy_moves_times", 0, 100},
+    {"buy_moves_bonus", 1, mostMoves},
+    {"buy_moves_cost_x", 0, 10},
+    {"video_moves_times", 0, 100},
+    {"video_moves_bonus", 1, mostMoves},
+    {"points_for_element", 0, 1000},
+    {"dragon_damage_\u0445", 0, 100},
+    {"extra_move_points", 0, 10'000},
+    {"*_cooldown", 0, 100},
+    {"dragon_lvl_*_hp", 1, 100'000},
+    {"dragon_lvl_*_attack_turns", 1, 100},
+    // The elixir refills, the moves and the booster offers.
+    {"*_cost", 0, mostGold},
+};
+
+/// Beside these, the stars rise from 1star to 3star, and the lists name cells of the board.
+constexpr Range houseRanges[] = {
+    {"stars_to_play", 0, 3 * levelCount},
+    {"max_moves", 1, mostMoves},
+    {"?star", 1, mostScore},
+    // The shares of the pieces.
+    {"*%", 0, 100},
+    {"*_dragon_prob", 0, 100},
+    {"position", 0, 10'000},
+};
+
+/// "*" is any text, "?" any one letter.
+bool fits(std::string_view pattern, std::string_view name)
+{
+    const auto star = pattern.find('*');
+    if (star == pattern.npos)
+        return pattern.size() == name.size() &&
+               std::ranges::equal(pattern, name, [](char a, char b) { return a == '?' || a == b; });
+    const std::string_view head = pattern.substr(0, star), tail = pattern.substr(star + 1);
+    return name.size() > head.size() + tail.size() && name.starts_with(head) && name.ends_with(tail);
+}
+
+template <std::size_t count>
+std::optional<std::string> faultInRange(const Range (&ranges)[count], const std::string& name, double number)
+{
+    const auto range = std::ranges::find_if(ranges, [&](const Range& range) { return fits(range.rows, name); });
+    if (range == std::end(ranges) || (number >= range->least && number <= range->most))
+        return std::nullopt;
+    return fmt::format("{} is {}, not from {} to {}", name, number, range->least, range->most);
+}
+
 bool isList(const std::string& row)
 {
     return row.ends_with("_cells") || row.ends_with("_elm_val") || row == "dragon_on_turn";
@@ -64,23 +131,51 @@ std::vector<std::string> requiredNumbers()
     return rows;
 }
 
+/// Lists of cells and of dragons' waves are of pairs "a;b", the counts of house parts of numbers, joined by "_".
+std::optional<std::string> faultInList(const std::string& row, const std::string& value)
+{
+    if (value.find_first_not_of("0123456789_; \r") != value.npos)
+        return row + " is not a list of numbers";
+    if (toNumber(value) == 0)
+        return std::nullopt;
+    const bool cells = row.ends_with("_cells"), waves = row == "dragon_on_turn";
+    for (const std::string& entry : string_split(value, '_')) {
+        const std::vector<std::string> sides = string_split(entry, ';');
+        const auto side = [&](std::size_t index) { return toNumber(sides[index]).value_or(-1); };
+        if (sides.size() != (cells || waves ? 2u : 1u))
+            return fmt::format("{} holds \"{}\", which is not {}", row, entry, cells || waves ? "a pair" : "a count");
+        const bool inRange = cells   ? side(0) >= 1 && side(0) <= boardWidth && side(1) >= 1 && side(1) <= boardHeight
+                             : waves ? side(0) >= 0 && side(0) <= mostMoves && side(1) >= 1 && side(1) <= 99
+                                     : side(0) >= 0 && side(0) <= 999;
+        if (!inRange)
+            return fmt::format("{} holds \"{}\", which is out of range", row, entry);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> faultInHouse(const HouseTable& table, HouseId house)
 {
     if (table.column(house).empty())
         return "it is missing";
     for (const auto& [row, value] : table.column(house)) {
-        if (isList(row) && value.find_first_not_of("0123456789_; \r") != value.npos)
-            return row + " is not a list of numbers";
-        if (isOptionalNumber(row) && !toNumber(value))
+        if (isList(row)) {
+            if (auto fault = faultInList(row, value))
+                return fault;
+            continue;
+        }
+        const auto number = toNumber(value);
+        if (isOptionalNumber(row) && !number)
             return row + " is not a number";
+        if (auto fault = number ? faultInRange(houseRanges, row, *number) : std::nullopt)
+            return fault;
     }
 
     const auto number = [&](const std::string& row) { return toNumber(table.value(house, row).value_or("")); };
     for (const std::string& row : requiredNumbers())
         if (!number(row))
             return row + " is not a number";
-    if (number("3star") <= 0)
-        return "3star is not above 0";
+    if (!(number("1star") < number("2star") && number("2star") < number("3star")))
+        return "its stars do not rise from 1star to 3star";
     double shares = 0;
     for (const std::string& row : shareRows())
         shares += *number(row);
@@ -150,19 +245,37 @@ const HouseTable& ParamTable::shippedHouses()
     return shipped_ ? *shipped_ : shipped_.emplace(files_.read("data/houses.tsv"));
 }
 
-std::optional<std::string> faultInPrms(std::string_view table)
+std::optional<std::string> faultInPrms(std::string_view table, const ParamTable* inForce)
 {
     const auto cells = cellsOf(rowsOf(table), 1);
     if (cells.empty())
         return "it has no parameters";
-    for (const auto& [name, value] : cells)
-        if (!toNumber(value))
+    std::unordered_map<std::string, double> numbers;
+    for (const auto& [name, value] : cells) {
+        const auto number = toNumber(value);
+        if (!number)
             return name + " is not a number";
+        if (auto fault = faultInRange(globalRanges, name, *number))
+            return fault;
+        numbers[name] = *number;
+    }
+    const auto after = [&](const std::string& name) {
+        const auto found = numbers.find(name);
+        return found != numbers.end() ? found->second : inForce ? inForce->get_prm(name) : 0;
+    };
+    if (after("elixir_cost_to_play") > after("elixir_max_start"))
+        return "elixir_cost_to_play is more than the tank, elixir_max_start";
     return std::nullopt;
 }
 
 std::optional<std::string> faultInHouses(std::string_view table)
 {
+    const std::vector<Row> rows = rowsOf(table);
+    if (rows.empty() || rows[0].size() > levelCount + 1)
+        return "it has more columns than houses";
+    for (const Row& row : rows)
+        if (row.size() > rows[0].size())
+            return row[0] + " has more cells than the header";
     const HouseTable houses(table);
     for (const HouseId house : allHouses())
         if (const auto fault = faultInHouse(houses, house))

@@ -56,8 +56,10 @@ private:
     std::optional<HouseTable> shipped_, houses_loaded_str_;
 };
 
-/// These say why the game could not play from a table, or nothing when it could.
-std::optional<std::string> faultInPrms(std::string_view table);
+/// These say why the game could not play from a table, or nothing when it could: a value that is not a number, or
+/// that lies outside what the game can play with, is enough. The global table is checked as it would be when loaded
+/// over the values in force.
+std::optional<std::string> faultInPrms(std::string_view table, const ParamTable* inForce = nullptr);
 std::optional<std::string> faultInHouses(std::string_view table);
 
 } // namespace shell

@@ -13,6 +13,8 @@ using ItemCounters = std::map<std::string, int>;
 
 /// The star lock of a house that was opened for gold.
 inline constexpr int openedForGold = -1;
+/// No tank of elixir is larger, nor holds more.
+inline constexpr int largestTank = 300;
 
 struct PlayerProfile {
     int elix = 0;
@@ -55,7 +57,8 @@ struct PlayerProfile {
 };
 
 std::string encodeProfile(const PlayerProfile& profile);
-/// Nothing when the text is not a JSON object. A field of the wrong type or out of range takes its default.
+/// Nothing when the text is not a JSON object. A number may also be written as a text. A field of the wrong type
+/// takes its default; a number out of range is brought into it, or takes its default where that is safer.
 std::optional<PlayerProfile> decodeProfile(const std::string& text);
 
 } // namespace shell

@@ -11,35 +11,40 @@ namespace {
 struct RemoteTable {
     const char* name;
     const char* offlineCopy;
-    std::optional<std::string> (*faultIn)(std::string_view);
+    std::optional<std::string> (*faultIn)(std::string_view, const ParamTable&);
     void (ParamTable::*load)(std::string_view);
 };
 
 constexpr RemoteTable remoteTables[] = {
-    {"prms", "prms", faultInPrms, &ParamTable::load_prms_str},
-    {"houses", "housez", faultInHouses, &ParamTable::load_houses_str},
+    {"prms", "prms", [](std::string_view text, const ParamTable& inForce) { return faultInPrms(text, &inForce); },
+     &ParamTable::load_prms_str},
+    {"houses", "housez", [](std::string_view text, const ParamTable&) { return faultInHouses(text); },
+     &ParamTable::load_houses_str},
 };
 
-std::optional<std::string> faultIn(const HttpReply& reply, const RemoteTable& table)
+std::optional<std::string> faultIn(const Shell& shell, const HttpReply& reply, const RemoteTable& table)
 {
     if (!reply.error.empty())
         return reply.error;
     if (reply.status / 100 != 2)
         return fmt::format("status {}", reply.status);
-    return table.faultIn(reply.body);
+    // Its copy must be read back whole at the next launch.
+    if (jsonText(reply.body).size() > tableCopyCeiling)
+        return "it is larger than any table of ours";
+    return table.faultIn(reply.body, shell.data_obj);
 }
 
 void loadOfflineCopy(Shell& shell, const RemoteTable& table)
 {
-    const Json copy = parseJson(shell.documents.readIfThere(table.offlineCopy));
+    const Json copy = parseJson(shell.documents.readIfThere(table.offlineCopy, tableCopyCeiling));
     shell.print(fmt::format("--loading offline {} instead!", table.name));
-    if (const auto* text = copy.get_ptr<const std::string*>(); text && !table.faultIn(*text))
+    if (const auto* text = copy.get_ptr<const std::string*>(); text && !table.faultIn(*text, shell.data_obj))
         (shell.data_obj.*table.load)(*text);
 }
 
 void receive(Shell& shell, const RemoteTable& table, const HttpReply& reply)
 {
-    if (const auto fault = faultIn(reply, table)) {
+    if (const auto fault = faultIn(shell, reply, table)) {
         shell.print(fmt::format("__error: {}.tsv: {}", table.name, *fault));
         loadOfflineCopy(shell, table);
         return;

@@ -50,6 +50,9 @@ using PerElement = PerNoun<Element, T, elements.size()>;
 template <class T>
 using PerBooster = PerNoun<Booster, T, boosters.size()>;
 
+/// The board's size in cells.
+inline constexpr int boardWidth = 7, boardHeight = 6;
+
 inline constexpr int housesPerLocation = 20;
 inline constexpr int levelCount = housesPerLocation * locations.size();
 

@@ -357,7 +357,12 @@ TEST(Level, OneThatCannotBeBuiltIsRefunded)
         game.profile().elix = 0;
         game.enterLevel(1);
         game.wait(1s);
-        EXPECT_EQ(game.console.count(complaint), 1);
+        EXPECT_EQ(std::ranges::count_if(game.console.lines,
+                                        [&complaint](const std::string& line) {
+                                            return line.find("cannot be started") != line.npos &&
+                                                   line.find(complaint) != line.npos;
+                                        }),
+                  1);
         EXPECT_EQ(game.dialogs.alerts.size(), 1u);
         EXPECT_EQ(game.profile().elix, game.shell().levelCost());
         EXPECT_TRUE(game.scene<map::MapScene>());

@@ -98,9 +98,9 @@ std::string prms(int startGold)
 TEST_F(Remote, AfterOneGoodRefreshTheOfflineCopiesServeWhateverGoesWrong)
 {
     serve("prms.tsv", {prms(777)});
-    serve("houses.tsv", {houseTable({{"max_moves", "888"}})});
+    serve("houses.tsv", {houseTable({{"max_moves", "88"}})});
     launch();
-    EXPECT_THAT(refresh(), Pair(777, 888));
+    EXPECT_THAT(refresh(), Pair(777, 88));
 
     const std::string garbage("\x89PNG\0\xff\n\x01\t\xfe\n", 11), portal = "<html>\n<p>Please sign in</p>\n</html>";
     const std::pair<Answer, Answer> failures[] = {
@@ -115,11 +115,11 @@ TEST_F(Remote, AfterOneGoodRefreshTheOfflineCopiesServeWhateverGoesWrong)
         serve("prms.tsv", global);
         serve("houses.tsv", houses);
         launch();
-        EXPECT_THAT(refresh(), Pair(777, 888)) << global.status << " " << global.body;
+        EXPECT_THAT(refresh(), Pair(777, 88)) << global.status << " " << global.body;
     }
     server.stop();
     launch();
-    EXPECT_THAT(refresh(), Pair(777, 888));
+    EXPECT_THAT(refresh(), Pair(777, 88));
 }
 
 TEST_F(Remote, WithADamagedCopyOrNoneTheShippedTablesStay)
@@ -133,6 +133,58 @@ TEST_F(Remote, WithADamagedCopyOrNoneTheShippedTablesStay)
     files.write("housez", R"("id\te20\nmax_moves\t1\n")");
     launch();
     EXPECT_EQ(refresh(), shipped);
+}
+
+/// Every parameter of the shipped table, at one value.
+std::string everyParameterAt(const std::string& value)
+{
+    std::string table = "name\tvalue\n";
+    for (const std::string& line :
+         string_split(host::readFile(headless::buildFolder() / "resources/data/prms.tsv"), '\n'))
+        if (const auto tab = line.find('\t'); tab != line.npos && !line.starts_with("name\t"))
+            table += line.substr(0, tab) + '\t' + value + '\n';
+    return table;
+}
+
+TEST_F(Remote, ATableWithAValueOutOfRangeIsRefusedWholeAndLeavesTheCopiesAndTheProfile)
+{
+    serve("prms.tsv", {prms(777)});
+    serve("houses.tsv", {houseTable({{"max_moves", "88"}})});
+    launch();
+    refresh();
+    const std::string copies = files.read(document("prms")) + files.read(document("housez"));
+
+    std::string wide = houseTable();
+    wide.insert(wide.find('\n'), std::string(100'000, '\t'));
+    std::string longRow = houseTable();
+    std::string cells;
+    for (int cell = 0; cell < 200; ++cell)
+        cells += "\t1";
+    longRow.insert(longRow.find("\nmax_moves") + 1, "position" + cells + "\n");
+    const std::pair<std::string, std::string> hostile[] = {
+        {everyParameterAt("1e308"), houseTable({{"max_moves", "1e308"}})},
+        {everyParameterAt("0"), houseTable({{"max_moves", "0"}})},
+        {everyParameterAt("-5"), houseTable({{"ice_dragon_prob", "-5"}})},
+        {prms(777) + "elixir_cost_to_play\t31\n", wide},
+        {prms(777) + "dragon_lvl_2_attack_turns\t0\n", longRow},
+        {prms(1'000'000), houseTable({{"2star", "1300"}})},
+        {prms(777) + "buy_moves_cost\t1e9\n", houseTable({{"wood_cells", "8;1"}})},
+    };
+    for (const auto& [global, houses] : hostile) {
+        SCOPED_TRACE(global.substr(0, 60));
+        serve("prms.tsv", {global});
+        serve("houses.tsv", {houses});
+        launch();
+        PlayerProfile& profile = game->shell.login_obj;
+        profile.elix = profile.elix_max = 30;
+        EXPECT_THAT(refresh(), Pair(777, 88));
+        EXPECT_EQ(game->shell.levelCost(), 2);
+        game->shell.turnElix();
+        EXPECT_EQ(profile.elixirText(), "30/30");
+        EXPECT_EQ(files.read(document("prms")) + files.read(document("housez")), copies);
+        EXPECT_EQ(game->fakes.console.count("__error: prms.tsv"), 1);
+        EXPECT_EQ(game->fakes.console.count("__error: houses.tsv"), 1);
+    }
 }
 
 TEST_F(Remote, APackThatFailsLeavesNoTraceAndIsFetchedAnew)
