@@ -13,7 +13,7 @@ public:
     art::ArtRegistry game_art;
 
     /// For an error that ends the program.
-    void saveAfterError() { shell.saveData(); }
+    void saveAfterError() { shell.saveData(false); }
 
 private:
     void defineScenes();

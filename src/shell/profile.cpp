@@ -1,5 +1,6 @@
 #include "shell/profile.h"
 
+#include "shell/helpers.h"
 #include "shell/json.h"
 
 #include <fmt/core.h>
@@ -23,14 +24,32 @@ const Json& member(const Json& object, const std::string& key)
     return object.contains(key) ? object[key] : absent;
 }
 
+/// A number, or a text that holds one, to the nearest whole number. Nothing for any other value.
+std::optional<double> wholeNumber(const Json& value)
+{
+    const std::string* text = value.get_ptr<const std::string*>();
+    const auto number = value.is_number() ? std::optional(value.get<double>()) : text ? toNumber(*text) : std::nullopt;
+    if (!number || !std::isfinite(*number))
+        return std::nullopt;
+    return std::floor(*number + 0.5);
+}
+
+/// Nothing when out of range, for a value that is better absent than wrong.
 std::optional<std::int64_t> whole(const Json& value, std::int64_t low = 0, std::int64_t high = largestCount)
 {
-    if (!value.is_number())
+    const auto number = wholeNumber(value);
+    if (!number || *number < low || *number > high)
         return std::nullopt;
-    const double number = value;
-    if (number != std::floor(number) || number < low || number > high)
+    return *number;
+}
+
+/// Brought into range: what an honest game could not have written is the nearest that it could.
+std::optional<std::int64_t> clamped(const Json& value, std::int64_t low = 0, std::int64_t high = largestCount)
+{
+    const auto number = wholeNumber(value);
+    if (!number)
         return std::nullopt;
-    return number;
+    return std::clamp(*number, static_cast<double>(low), static_cast<double>(high));
 }
 
 bool flag(const Json& value)
@@ -75,8 +94,8 @@ HouseId decodeHouse(const Json& saved)
 std::optional<std::int64_t> decodeCounter(std::string_view key, const Json& value)
 {
     if (key.ends_with("_star_lock"))
-        return whole(value, openedForGold);
-    return key.starts_with("level_") && key.ends_with("_stars") ? whole(value, 0, mostStars) : whole(value);
+        return clamped(value, openedForGold);
+    return key.starts_with("level_") && key.ends_with("_stars") ? clamped(value, 0, mostStars) : clamped(value);
 }
 
 ItemCounters decodeCounters(const Json& saved)
@@ -158,12 +177,14 @@ std::optional<PlayerProfile> decodeProfile(const std::string& text)
     fillUnusedMembers(saved);
 
     PlayerProfile profile;
-    profile.elix = whole(member(saved, "elix")).value_or(0);
-    profile.elix_max = whole(member(saved, "elix_max"), 1).value_or(loadedTankSize);
+    profile.elix = clamped(member(saved, "elix"), 0, largestTank).value_or(0);
+    // A tank of 0 could never be filled, so it is taken as none.
+    const auto tank = clamped(member(saved, "elix_max"), 0, largestTank);
+    profile.elix_max = tank > 0 ? static_cast<int>(*tank) : loadedTankSize;
     profile.elix_sec = whole(member(saved, "elix_sec"));
     profile.last_time = whole(member(saved, "last_time"), 0, latestTime);
     profile.elix_paused = member(saved, "elix_paused") == true;
-    profile.gold = whole(member(saved, "gold")).value_or(0);
+    profile.gold = clamped(member(saved, "gold")).value_or(0);
     profile.start_gold = flag(member(saved, "start_gold"));
     profile.no_ads = flag(member(saved, "no_ads"));
     profile.feedbacked = flag(member(saved, "feedbacked"));
@@ -172,7 +193,7 @@ std::optional<PlayerProfile> decodeProfile(const std::string& text)
     const Json& gifts = member(saved, "start_consumes");
     for (const Booster booster : boosters) {
         const auto index = static_cast<std::size_t>(booster);
-        profile.consumes[booster] = whole(member(member(saved, "consumes"), nameOf(booster))).value_or(0);
+        profile.consumes[booster] = clamped(member(member(saved, "consumes"), nameOf(booster))).value_or(0);
         profile.start_consumes[booster] = gifts.is_array() && index < gifts.size() && flag(gifts[index]);
     }
     for (std::size_t i = 0; i < profile.productPrices.size(); ++i)

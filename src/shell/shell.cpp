@@ -86,6 +86,7 @@ void Shell::loadData()
     const bool exists = documents.isFile(options_save_fname);
     const auto loaded = exists ? decodeProfile(documents.readFromFile(options_save_fname)) : std::nullopt;
     maySave_ = !exists || loaded || documents.setAside(options_save_fname);
+    loaded_ = true;
     if (!loaded) {
         print("Loading: fail!");
         return;
@@ -95,11 +96,19 @@ void Shell::loadData()
     print("Loading: ok!");
 }
 
-void Shell::saveData()
+void Shell::saveData(bool tellOfFailure)
 {
     const bool saved = maySave_ && platform.files.write(options_save_fname, encodeProfile(login_obj));
     print(saved ? "Saving: ok!" : "Saving: fail!");
-    show_saving_ico();
+    if (saved) {
+        show_saving_ico();
+    } else if (tellOfFailure && loaded_ && !toldOfFailure_) {
+        toldOfFailure_ = true;
+        platform.dialogs.alert("Your progress is not being saved",
+                               "The game cannot write to its folder.\nIt may be full or read-only.\nThe game will "
+                               "try again at the next save.",
+                               {"OK"});
+    }
 }
 
 void Shell::show_saving_ico()
@@ -187,7 +196,7 @@ void Shell::onSystem(Lifecycle event)
     };
     switch (event) {
     case Lifecycle::start: LoadGameData(*this); break;
-    case Lifecycle::exit: saveData(); break;
+    case Lifecycle::exit: saveData(false); break;
     case Lifecycle::suspend:
         print("SUSPENDED");
         saveData();

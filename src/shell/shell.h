@@ -58,8 +58,9 @@ public:
 
     /// A save file that cannot be read is set aside, and play starts fresh.
     void loadData();
-    /// Does nothing before `loadData`, so that a failed start never overwrites a save.
-    void saveData();
+    /// Does nothing before `loadData`, so that a failed start never overwrites a save. The saving icon blinks for a
+    /// save that was written; the first that fails in a run tells the player, unless the game is ending.
+    void saveData(bool tellOfFailure = true);
     void add_gold(int amount);
     void saveLoaderData() { documents.saveLoaderData(data_obj.loader); }
 
@@ -102,7 +103,7 @@ private:
 
     Ref<DebugOverlay> messages_;
     Ref<SavingIcon> savingIcon_;
-    bool maySave_ = false;
+    bool maySave_ = false, loaded_ = false, toldOfFailure_ = false;
     std::optional<SoundSwitches> suspended_obj_;
 };
 

@@ -65,15 +65,38 @@ TEST_F(SaveFile, ABadFieldTakesItsDefaultAndTheRestIsKept)
     shell.saveData();
     const std::string expected = saved();
     for (const std::string field :
-         {R"("gold":"many")", R"("gold":-1)", R"("gold":1e30)", R"("gold":1.5)", R"("elix":null)", R"("elix_max":0)",
+         {R"("gold":"many")", R"("gold":-1)", R"("gold":"-0.2")", R"("elix":null)", R"("elix_max":0)",
           R"("last_time":-9e18)", R"("elix_paused":"yes")", R"("consumes":[1,2,3])", R"("consumes":{"robot":-4})",
           R"("start_consumes":{"0":1})", R"("start_gold":7)", R"("cur_loc":"city")", R"("items":[1])",
-          R"("cur_loc":{"loc":"moon","lvl":21})", R"("items":{"a":"b","level_v1_win":-1,"level_v1_stars":4})",
-          R"("product2_price":5)", R"("bottles":3)", R"("locations":{})"}) {
+          R"("cur_loc":{"loc":"moon","lvl":21})", R"("items":{"a":"b","c":[1]})", R"("product2_price":5)",
+          R"("bottles":3)", R"("locations":{})"}) {
         load(R"({"feedbacked":1,)" + field + "}");
         shell.saveData();
         EXPECT_EQ(saved(), expected) << field;
     }
+}
+
+TEST_F(SaveFile, ANumberIsReadWhereverItIsWrittenAndBroughtIntoRange)
+{
+    const std::pair<std::string, std::string> readAndSaved[] = {
+        {R"("gold":12345.5)", R"("gold":12346)"},
+        {R"("gold":"12345")", R"("gold":12345)"},
+        {R"("gold":" 7e2 ")", R"("gold":700)"},
+        {R"("gold":1e300)", R"("gold":1000000000)"},
+        {R"("elix":1e9,"elix_max":1e9)", R"("elix":300,"elix_max":300)"},
+        {R"("elix":-3,"elix_max":"26")", R"("elix":0,"elix_max":26)"},
+        {R"("consumes":{"robot":"2","magnet":2.4})", R"("consumes":{"magnet":2,"mstick":0,"robot":2})"},
+        {R"("items":{"level_v1_win":-1,"level_v1_stars":"4","c1_star_lock":-7})",
+         R"("items":{"c1_star_lock":-1,"level_v1_stars":3,"level_v1_win":0})"},
+        {R"("no_ads":"1","feedbacked":1.0)", R"("feedbacked":1)"},
+    };
+    for (const auto& [read, saved] : readAndSaved) {
+        load("{" + read + "}");
+        profile.stored.clear();
+        shell.saveData();
+        EXPECT_THAT(this->saved(), HasSubstr(saved)) << read;
+    }
+    EXPECT_TRUE(profile.no_ads);
 }
 
 TEST_F(SaveFile, UnknownMembersSurvive)
@@ -115,18 +138,35 @@ TEST_F(SaveFile, NothingIsWrittenBeforeTheLoad)
     EXPECT_EQ(saved(), R"({"gold":900})");
 }
 
-TEST_F(SaveFile, AFullDiskIsReportedAndTheNextSaveCatchesUp)
+TEST_F(SaveFile, AFullDiskIsToldOnceAndTheNextSaveCatchesUp)
 {
     load(R"({"gold":900})");
     files.diskFull = true;
     shell.add_gold(5);
-    EXPECT_EQ(console.lines.back(), "Saving: fail!");
-    EXPECT_TRUE(findImage("saving1.png"));
+    shell.onSystem(Lifecycle::suspend);
+    EXPECT_EQ(console.count("Saving: fail!"), 2);
+    EXPECT_FALSE(findImage("saving1.png")) << "the icon tells of saves that were written";
+    ASSERT_EQ(dialogs.alerts.size(), 1u);
+    EXPECT_EQ(dialogs.alerts[0].title, "Your progress is not being saved");
 
     files.diskFull = false;
     shell.add_gold(0);
     EXPECT_EQ(console.lines.back(), "Saving: ok!");
+    EXPECT_TRUE(findImage("saving1.png"));
     EXPECT_THAT(saved(), HasSubstr(R"("gold":905)"));
+    files.diskFull = true;
+    shell.add_gold(1);
+    shell.onSystem(Lifecycle::exit);
+    EXPECT_EQ(dialogs.alerts.size(), 1u) << "once a run";
+}
+
+TEST_F(SaveFile, TheEndOfAGameThatCannotSaveIsNotHeldUp)
+{
+    load(R"({"gold":900})");
+    files.diskFull = true;
+    shell.onSystem(Lifecycle::exit);
+    EXPECT_EQ(console.lines.back(), "Saving: fail!");
+    EXPECT_THAT(dialogs.alerts, IsEmpty());
 }
 
 TEST(Profile, ANewCounterStartsAtOneWhateverTheStep)
