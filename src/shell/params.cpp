@@ -48,7 +48,7 @@ struct Range {
 
 constexpr double mostTank = largestTank, mostGold = 20'000, mostMoves = 500, mostScore = 1'000'000;
 
-/// The first that fits a name holds. The elixir cost of a level is also at most the tank.
+/// The first that fits a name holds. A refreshed table's elixir cost of a level is also at most the tank.
 constexpr Range globalRanges[] = {
     {"start_gold", 0, mostGold},
     {"elixir_max_start", 1, mostTank},
@@ -261,9 +261,9 @@ std::optional<std::string> faultInPrms(std::string_view table, const ParamTable*
     }
     const auto after = [&](const std::string& name) {
         const auto found = numbers.find(name);
-        return found != numbers.end() ? found->second : inForce ? inForce->get_prm(name) : 0;
+        return found != numbers.end() ? found->second : inForce->get_prm(name);
     };
-    if (after("elixir_cost_to_play") > after("elixir_max_start"))
+    if (inForce && after("elixir_cost_to_play") > after("elixir_max_start"))
         return "elixir_cost_to_play is more than the tank, elixir_max_start";
     return std::nullopt;
 }
