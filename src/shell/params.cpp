@@ -39,7 +39,7 @@ std::vector<HouseTable::Cell> cellsOf(const std::vector<Row>& rows, std::size_t 
 }
 
 /// A parameter's values that the game can play with. The shipped tables lie well inside: a least value is what play
-/// needs, and a most one some twenty times the largest shipped value, where play is still sound.
+/// needs, and a most one is five to a hundred times the largest shipped value, where play is still sound.
 struct Range {
     /// A row's name, where "*" stands for any text.
     std::string_view rows;
