@@ -39,7 +39,8 @@ public:
     virtual ~Files() = default;
 
     virtual bool exists(const FilePath& file) const = 0;
-    /// At most the first `limit` bytes. Throws `FileError`. Several threads may read at once.
+    /// At most the first `limit` bytes. Throws `FileError`, also at once for anything but a plain file, such as a pipe.
+    /// Several threads may read at once.
     virtual std::string read(const FilePath& file, std::size_t limit = SIZE_MAX) const = 0;
 
     /// These work in the documents folder and say whether they succeeded. A write replaces the file as a whole or
