@@ -111,14 +111,18 @@ HttpReply FakeHttp::answer(const std::string& url)
     return {.status = 200, .body = files_.read("data/" + name)};
 }
 
-void FakeHttp::get(const std::string& url, std::function<void(const HttpReply&)> done)
+void FakeHttp::get(const std::string& url, const TransferLimits& limits, std::function<void(const HttpReply&)> done)
 {
+    lastLimits = limits;
     mailbox_.post([reply = answer(url), done = std::move(done)] { done(reply); });
 }
 
-void FakeHttp::download(const std::string& url, const std::string& name, Millis,
+void FakeHttp::download(const std::string& url, const std::string& name, const TransferLimits& limits,
                         std::function<void(const DownloadEvent&)> report)
 {
+    lastLimits = limits;
+    if (stalled.contains(lastName(url)))
+        return void(requests.push_back(lastName(url)));
     mailbox_.post([this, name, reply = answer(url), report = std::move(report)] {
         using enum DownloadEvent::Phase;
         const std::int64_t size = std::ssize(reply.body);

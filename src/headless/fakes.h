@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <variant>
 
 namespace headless {
@@ -96,8 +97,13 @@ public:
     std::vector<std::string> requests;
     std::vector<std::string> probes;
 
-    void get(const std::string& url, std::function<void(const HttpReply&)> done) override;
-    void download(const std::string& url, const std::string& name, Millis idleLimit,
+    /// Downloads of these names never end, as from a host that has stopped sending.
+    std::set<std::string> stalled;
+    /// What the last request or download was allowed.
+    TransferLimits lastLimits;
+
+    void get(const std::string& url, const TransferLimits& limits, std::function<void(const HttpReply&)> done) override;
+    void download(const std::string& url, const std::string& name, const TransferLimits& limits,
                   std::function<void(const DownloadEvent&)> report) override;
     bool probe(const std::string& host, int port, Millis limit) override;
 

@@ -13,8 +13,9 @@ class CurlHttp : public stage::Http {
 public:
     CurlHttp(Background& background, const DiskFiles& files) : background_(background), files_(files) {}
 
-    void get(const std::string& url, std::function<void(const stage::HttpReply&)> done) override;
-    void download(const std::string& url, const std::string& name, stage::Millis idleLimit,
+    void get(const std::string& url, const stage::TransferLimits& limits,
+             std::function<void(const stage::HttpReply&)> done) override;
+    void download(const std::string& url, const std::string& name, const stage::TransferLimits& limits,
                   std::function<void(const stage::DownloadEvent&)> report) override;
     /// The limit includes looking up the name.
     bool probe(const std::string& host, int port, stage::Millis limit) override;

@@ -8,11 +8,10 @@ namespace shell {
 namespace {
 
 constexpr int retriesPerPack = 2;
-constexpr Millis idleLimit = 60s;
 /// The probe holds the game's only thread.
 constexpr Millis probeLimit = 3s;
-constexpr const char* packFolder = "houses/";
-constexpr std::int64_t largestPack = 1 << 30;
+/// A few times the largest pack that we make, on the disk and in entries.
+constexpr Archives::Limits packLimits{.folder = "houses/", .maxBytes = std::int64_t{256} << 20, .maxEntries = 1000};
 
 bool connected(Shell& shell)
 {
@@ -37,7 +36,7 @@ public:
             return downloadEnded();
         const std::string url = shell_.settings.content_url + part();
         shell_.print(url);
-        shell_.platform.http.download(url, part(), idleLimit,
+        shell_.platform.http.download(url, part(), shell_.settings.packTransfer,
                                       shell_.mainGroup.guarded([self = shared_from_this(), retries](const auto& event) {
                                           self->onDownload(event, retries);
                                       }));
@@ -87,7 +86,7 @@ private:
         if (recorded())
             return unpackEnded();
         shell_.print(part());
-        shell_.platform.archives.unpack(part(), {packFolder, largestPack},
+        shell_.platform.archives.unpack(part(), packLimits,
                                         shell_.mainGroup.guarded([self = shared_from_this()](const std::string& error) {
                                             self->onUnpacked(error);
                                         }));

@@ -66,7 +66,7 @@ void LoadGameData(Shell& shell)
         // The random query gets past caches on the way.
         const int query = shell.random().between(0, 99'999'999);
         shell.platform.http.get(
-            fmt::format("{}{}.tsv?{}", shell.settings.data_url, table.name, query),
+            fmt::format("{}{}.tsv?{}", shell.settings.data_url, table.name, query), shell.settings.tableTransfer,
             shell.mainGroup.guarded([&shell, &table](const HttpReply& reply) { receive(shell, table, reply); }));
     }
 }

@@ -1,6 +1,8 @@
 /// What a deployment can set: the option switches, the hosts and the ids of outside services.
 #pragma once
 
+#include "stage/platform.h"
+
 #include <optional>
 #include <string>
 
@@ -34,6 +36,11 @@ struct Settings : Options {
     std::optional<Endpoint> probe;
     std::string review_url;
     std::string adrally_app_key, adZone, bannerAppID, vungle_app_id, tracking_id;
+    /// What one fetch of a table, and one try at a pack, may take in time and bytes: a few seconds and a few MB for
+    /// a table; for a pack, the minute that the title waits at most, and a few times the largest pack that we make.
+    /// Not in the file; tests shorten them.
+    stage::TransferLimits tableTransfer{std::chrono::seconds(5), 4 << 20};
+    stage::TransferLimits packTransfer{std::chrono::seconds(60), std::int64_t{128} << 20};
 };
 
 /// Reads a JSON object whose keys are the members above. Throws `std::runtime_error`, saying what is wrong.

@@ -99,15 +99,22 @@ struct DownloadEvent {
     std::int64_t estimated = 0;
 };
 
+/// What one transfer may take. A reply that takes longer in all, or that brings or announces more bytes, fails.
+struct TransferLimits {
+    Millis time{};
+    std::int64_t bytes = 0;
+};
+
 /// Speaks http, https and file addresses. A file address ignores its query.
 class Http {
 public:
     virtual ~Http() = default;
 
-    virtual void get(const std::string& url, std::function<void(const HttpReply&)> done) = 0;
-    /// The documents file `name` appears only when the download is complete. An error status, a short body or no data
-    /// for `idleLimit` end it as failed.
-    virtual void download(const std::string& url, const std::string& name, Millis idleLimit,
+    virtual void get(const std::string& url, const TransferLimits& limits,
+                     std::function<void(const HttpReply&)> done) = 0;
+    /// The documents file `name` appears only when the download is complete. An error status, a short body or a limit
+    /// end it as failed, and leave no file.
+    virtual void download(const std::string& url, const std::string& name, const TransferLimits& limits,
                           std::function<void(const DownloadEvent&)> report) = 0;
     /// Waits for a TCP connection, and closes it again.
     virtual bool probe(const std::string& host, int port, Millis limit) = 0;
@@ -115,15 +122,18 @@ public:
 
 class Archives {
 public:
-    /// An archive with a link, an entry outside `folder` or more than `maxBytes` in all is refused.
+    /// An archive with a link, an entry outside `folder`, more than `maxEntries` entries or more than `maxBytes` on
+    /// the disk in all (each file counted by the blocks it fills) is refused.
     struct Limits {
         std::string folder;
         std::int64_t maxBytes = 0;
+        std::int64_t maxEntries = 0;
     };
 
     virtual ~Archives() = default;
 
-    /// Unpacks a zip in the documents folder into that folder. The error text is empty on success.
+    /// Unpacks a zip in the documents folder into that folder. The error text is empty on success. An unpack that is
+    /// still going when the game ends stops at once and leaves nothing.
     virtual void unpack(const std::string& name, const Limits& limits,
                         std::function<void(const std::string& error)> done) = 0;
 };

@@ -45,7 +45,9 @@ TitleScene::TitleScene(Shell& shell) : Scene(shell.stage), shell_(shell)
     });
 
     const auto offerPlay = [this] { addPlayButton(shell_, *this, buttons, [this] { shell_.show_map(); }); };
-    if (const auto bar = downloadPacks(shell, *this, {miniaturesPack, packOf(Location::village)}, offerPlay)) {
+    // The houses that come with the game can be played however slow the host is.
+    if (const auto bar = downloadPacks(shell, *this, {miniaturesPack, packOf(Location::village)}, offerPlay,
+                                       shell.settings.packTransfer.time)) {
         bar->y = shell.H - 210 * shell.scaleGraphics;
         // The sky is light enough for the bar and its outlined label without the dark plate.
         bar->back->alpha = 0;

@@ -3,6 +3,8 @@
 #include "shell/art_loader.h"
 #include "ui/decor.h"
 
+#include <utility>
+
 namespace ui {
 namespace {
 
@@ -15,13 +17,20 @@ void showOffline(Group& scene)
 
 } // namespace
 
-Ref<ProgressBar> downloadPacks(Shell& shell, Group& scene, const std::vector<std::string>& packs, Action ended)
+Ref<ProgressBar> downloadPacks(Shell& shell, Group& scene, const std::vector<std::string>& packs, Action ended,
+                               std::optional<Millis> patience)
 {
     ProgressBar& bar = scene.add<ProgressBar>(shell.scl).scaled(0.22 * shell.scl).at(shell.stage.centre());
     // A slow start should not look like a hang.
     const Handle nudge = bar.after(1500ms, [&bar] { bar.increase(0.08); });
+    const auto endOnce = [ended = std::move(ended), done = std::make_shared<bool>(false)] {
+        if (!std::exchange(*done, true))
+            ended();
+    };
+    if (patience)
+        bar.after(*patience, endOnce);
 
-    const auto onEvent = [&shell, &scene, &bar, nudge, ended = std::move(ended)](const LoaderEvent& event) {
+    const auto onEvent = [&shell, &scene, &bar, nudge, ended = endOnce](const LoaderEvent& event) {
         if (event.progress) {
             nudge.cancel();
             bar.increase(*event.progress);

@@ -2,6 +2,7 @@
 #include "support/disk_rig.h"
 
 #include <httplib.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -9,8 +10,20 @@ using namespace stage;
 using testing::ElementsAre;
 using enum DownloadEvent::Phase;
 
+/// The most memory that the process has held so far, in bytes.
+std::int64_t peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::int64_t{usage.ru_maxrss} << 10;
+}
+
+constexpr TransferLimits roomy{30s, 1 << 30};
+
 struct Network : DiskRig {
     const std::string body = std::string(300'000, 'x');
+    /// Hostile replies end with the test, and within a few seconds in any case.
+    std::atomic<bool> closing = false;
     host::CurlHttp http{background, files};
     httplib::Server server;
     int port = server.bind_to_any_port("127.0.0.1");
@@ -37,22 +50,57 @@ struct Network : DiskRig {
         server.Get("/moved", [](const auto&, auto& reply) { reply.set_redirect("/whole"); });
         server.Get("/local", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
         server.Get("/sorry", [](const auto&, auto& reply) { reply.status = 503, reply.body = "later"; });
+        serveHostile();
         serving = std::jthread([this] { server.listen_after_bind(); });
         deliverUntil([this] { return server.is_running(); });
     }
-    void TearDown() override { server.stop(); }
+    void TearDown() override
+    {
+        closing = true;
+        server.stop();
+    }
 
-    HttpReply get(const std::string& url)
+    /// A reply that never ends, one that sends a byte at a time with pauses between, and one that announces 2 GB and
+    /// then falls silent.
+    void serveHostile()
+    {
+        const auto going = [this, end = std::chrono::steady_clock::now() + 10s] {
+            return !closing && std::chrono::steady_clock::now() < end;
+        };
+        server.Get("/endless", [=](const auto&, httplib::Response& reply) {
+            reply.set_chunked_content_provider("text/plain", [=](std::size_t, httplib::DataSink& sink) {
+                static const std::string block(1 << 16, 'x');
+                return going() && sink.write(block.data(), block.size());
+            });
+        });
+        server.Get("/trickle", [=](const auto&, httplib::Response& reply) {
+            reply.set_content_provider(100'000, "application/zip", [=](std::size_t, std::size_t, auto& sink) {
+                std::this_thread::sleep_for(100ms);
+                return going() && sink.write("x", 1);
+            });
+        });
+        server.Get("/hush", [=](const auto&, httplib::Response& reply) {
+            reply.set_content_provider(std::size_t{2} << 30, "application/zip",
+                                       [=](std::size_t at, std::size_t, auto& sink) {
+                                           if (at == 0)
+                                               return sink.write("x", 1);
+                                           std::this_thread::sleep_for(10ms);
+                                           return going();
+                                       });
+        });
+    }
+
+    HttpReply get(const std::string& url, const TransferLimits& limits = roomy)
     {
         std::optional<HttpReply> reply;
-        http.get(url, [&](const HttpReply& arrived) { reply = arrived; });
+        http.get(url, limits, [&](const HttpReply& arrived) { reply = arrived; });
         deliverUntil([&] { return reply.has_value(); });
         return *reply;
     }
-    std::vector<DownloadEvent> download(const std::string& url, Millis idleLimit = 30s)
+    std::vector<DownloadEvent> download(const std::string& url, const TransferLimits& limits = roomy)
     {
         std::vector<DownloadEvent> events;
-        http.download(url, "pack", idleLimit, [&](const DownloadEvent& event) { events.push_back(event); });
+        http.download(url, "pack", limits, [&](const DownloadEvent& event) { events.push_back(event); });
         deliverUntil(
             [&] { return !events.empty() && (events.back().phase == ended || events.back().phase == failed); });
         return events;
@@ -82,9 +130,9 @@ TEST_F(Network, FileAddressesWorkInAnyFolderAndIgnoreTheQuery)
     EXPECT_EQ(files.read(document("pack")), body);
 }
 
-TEST_F(Network, SlowDownloadOutlastsTheIdleLimitAndReportsItsProgress)
+TEST_F(Network, SlowDownloadWithinItsLimitsReportsItsProgress)
 {
-    const auto events = download(site + "/slow", 1s);
+    const auto events = download(site + "/slow", {5s, std::ssize(body)});
     EXPECT_EQ(events.front().phase, began);
     EXPECT_EQ(events.front().estimated, std::ssize(body));
     EXPECT_EQ(events.at(1).phase, progress);
@@ -97,12 +145,38 @@ TEST_F(Network, FailedDownloadLeavesNoFile)
 {
     for (const char* path : {"/half", "/missing", "/sorry", "/local"})
         EXPECT_EQ(download(site + path).back().phase, failed) << path;
-    EXPECT_EQ(download(site + "/slow", 20ms).back().phase, failed);
+    EXPECT_EQ(download(site + "/slow", {20ms, 1 << 30}).back().phase, failed);
+    EXPECT_EQ(download(site + "/whole", {30s, std::ssize(body) - 1}).back().phase, failed);
     {
         host::Background quitting;
-        host::CurlHttp(quitting, files).download(site + "/slow", "pack", 30s, [](const DownloadEvent&) {});
+        host::CurlHttp(quitting, files).download(site + "/slow", "pack", roomy, [](const DownloadEvent&) {});
     }
     EXPECT_THAT(folder.files(), ElementsAre());
+}
+
+TEST_F(Network, HostileRepliesEndWithinTheirLimitsAndHoldLittle)
+{
+    using Steady = std::chrono::steady_clock;
+    constexpr TransferLimits limits{600ms, 1 << 20};
+    // Beyond the limit: the time to notice, and to set up a connection.
+    constexpr auto slack = 1s;
+    const std::int64_t memoryBefore = peakMemory();
+    for (const char* path : {"/endless", "/trickle", "/hush"}) {
+        auto began = Steady::now();
+        EXPECT_NE(get(site + path, limits).error, "") << path;
+        EXPECT_LT(Steady::now() - began, limits.time + slack) << path;
+
+        began = Steady::now();
+        EXPECT_EQ(download(site + path, limits).back().phase, failed) << path;
+        EXPECT_LT(Steady::now() - began, limits.time + slack) << path;
+        EXPECT_THAT(folder.files(), ElementsAre()) << path;
+    }
+    // A 2 GB length is refused at once, and a long silence ends at the time limit.
+    EXPECT_THAT(get(site + "/hush", limits).error, testing::HasSubstr("Maximum file size"));
+    const auto began = Steady::now();
+    EXPECT_EQ(download(site + "/hush", {300ms, std::int64_t{4} << 30}).back().phase, failed);
+    EXPECT_GE(Steady::now() - began, 300ms);
+    EXPECT_LT(peakMemory() - memoryBefore, 64 << 20);
 }
 
 TEST_F(Network, ProbeFindsOnlyAListeningServer)

@@ -29,11 +29,17 @@ protected:
     {
         std::signal(SIGPIPE, SIG_IGN);
         server.Get("/files/(.*)", [this](const auto& request, auto& reply) { answer(request.matches[1], reply); });
-        site_ = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1")) + "/files/";
+        serveHostile();
+        host_ = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        site_ = host_ + "/files/";
         serving_ = std::jthread([this] { server.listen_after_bind(); });
         deliverUntil([this] { return server.is_running(); });
     }
-    void TearDown() override { server.stop(); }
+    void TearDown() override
+    {
+        closing_ = true;
+        server.stop();
+    }
 
     void serve(const std::string& name, Answer answer)
     {
@@ -47,6 +53,13 @@ protected:
     }
 
     void launch() { game.emplace(files, background, Settings{.data_url = site_, .content_url = site_}); }
+    /// Tables from a host whose replies never end, packs from one that sends a byte at a time.
+    void launchAgainstHostileHosts(stage::TransferLimits limits)
+    {
+        Settings settings{.data_url = host_ + "/endless/", .content_url = host_ + "/trickle/"};
+        settings.tableTransfer = settings.packTransfer = limits;
+        game.emplace(files, background, settings);
+    }
     /// Gives a global parameter and one of the last house, as they stand afterwards.
     std::pair<double, double> refresh()
     {
@@ -83,7 +96,27 @@ private:
         });
     }
 
-    std::string site_;
+    void serveHostile()
+    {
+        const auto going = [this, end = std::chrono::steady_clock::now() + 10s] {
+            return !closing_ && std::chrono::steady_clock::now() < end;
+        };
+        server.Get("/endless/.*", [=](const auto&, httplib::Response& reply) {
+            reply.set_chunked_content_provider("text/plain", [=](std::size_t, httplib::DataSink& sink) {
+                static const std::string block(1 << 16, '\t');
+                return going() && sink.write(block.data(), block.size());
+            });
+        });
+        server.Get("/trickle/.*", [=](const auto&, httplib::Response& reply) {
+            reply.set_content_provider(100'000, "application/zip", [=](std::size_t, std::size_t, auto& sink) {
+                std::this_thread::sleep_for(50ms);
+                return going() && sink.write("x", 1);
+            });
+        });
+    }
+
+    std::string host_, site_;
+    std::atomic<bool> closing_ = false;
     std::mutex mutex_;
     std::map<std::string, Answer> answers_;
     std::vector<std::string> requests_;
@@ -217,6 +250,25 @@ TEST_F(Remote, APackThatFailsLeavesNoTraceAndIsFetchedAnew)
     EXPECT_THAT(takeRequests(), ElementsAre("first.zip"));
     EXPECT_THAT(recorded(), ElementsAre("first.zip", "second.zip"));
     EXPECT_THAT(folder.files(), ElementsAre("houses/b.png", "houses/city/1/house.png", "loader_data"));
+}
+
+TEST_F(Remote, HostsThatNeverFinishAreGivenUpWithinTheLimitsAndThePlayGoesOn)
+{
+    using Steady = std::chrono::steady_clock;
+    const stage::TransferLimits limits{300ms, 1 << 20};
+    launchAgainstHostileHosts(limits);
+    auto began = Steady::now();
+    const double shippedGold = game->shell.get_prm("start_gold");
+    EXPECT_EQ(refresh().first, shippedGold);
+    EXPECT_EQ(game->fakes.console.count("--loading offline"), 2);
+    EXPECT_LT(Steady::now() - began, 2s);
+
+    began = Steady::now();
+    EXPECT_TRUE(load({"first.zip"}).completed);
+    EXPECT_LT(Steady::now() - began, 3 * (limits.time + 500ms));
+    EXPECT_EQ(game->fakes.console.count("Network error - download failed: first.zip"), 3);
+    EXPECT_THAT(recorded(), IsEmpty());
+    EXPECT_THAT(folder.files(), ElementsAre("loader_data"));
 }
 
 TEST_F(Remote, AHostThatIsDownMeansNoConnection)

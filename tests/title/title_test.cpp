@@ -98,6 +98,21 @@ TEST_F(Title, WithoutAReachableHostItSaysSoAndStillOffersPlay)
     EXPECT_FALSE(findText("No internet connection!"));
 }
 
+TEST_F(Title, AHostThatNeverFinishesHoldsPlayBackOnlyForTheTimeThatATryMayTake)
+{
+    http.stalled = {"part1.zip"};
+    launchToTitle();
+    EXPECT_EQ(http.lastLimits.time, settings.packTransfer.time);
+    wait(settings.packTransfer.time - 1s);
+    EXPECT_FALSE(findImage("PlayBtn.png"));
+    wait(1s);
+    EXPECT_TRUE(findImage("PlayBtn.png") && findText("Loading..."));
+
+    tap(scene<title::TitleScene>()->buttons.named("play")->centre());
+    wait(1s);
+    EXPECT_TRUE(scene<map::MapScene>());
+}
+
 TEST_F(Title, ARecordedPackIsFetchedAgainOnlyWhenItsFilesAreGone)
 {
     launchToTitle();
