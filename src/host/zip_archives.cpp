@@ -1,5 +1,6 @@
 #include "host/zip_archives.h"
 
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -10,6 +11,14 @@ namespace {
 
 using namespace stage;
 
+/// What the disk gives a file at the least, and the step in which it grows.
+constexpr std::int64_t diskBlock = 4096;
+
+std::int64_t blocksOf(std::int64_t bytes)
+{
+    return std::max<std::int64_t>(1, (bytes + diskBlock - 1) / diskBlock) * diskBlock;
+}
+
 /// Entries are first written to a folder of their own, and move to their places when all have come out whole.
 class Unpacking {
 public:
@@ -19,13 +28,16 @@ public:
           drafts_(zip.string().append(unfinishedEnding)),
           folder_((Path(limits.folder) / "").string()),
           bytesLeft_(limits.maxBytes),
+          maxEntries_(limits.maxEntries),
           stop_(std::move(stop))
     {
     }
+    /// On the way out of the game the drafts are left to the sweep at the next start, so that the end is not held up.
     ~Unpacking()
     {
         std::error_code ignored;
-        remove_all(drafts_, ignored);
+        if (!stop_.stop_requested())
+            remove_all(drafts_, ignored);
     }
 
     void run()
@@ -33,13 +45,21 @@ public:
         const zip_int64_t count = archive_ ? zip_get_num_entries(archive_.get(), 0) : 0;
         if (count <= 0)
             throw std::runtime_error("not a zip archive, or an empty one");
+        if (count > maxEntries_)
+            throw std::runtime_error(
+                fmt::format("the archive holds {} entries, more than the {} allowed", count, maxEntries_));
         std::set<std::string> files;
-        for (zip_int64_t index = 0; index < count; ++index)
-            if (const std::string name = checkedName(index); !name.ends_with('/')) {
+        for (zip_int64_t index = 0; index < count; ++index) {
+            stopIfAsked();
+            if (const std::string name = checkedName(index); name.ends_with('/')) {
+                take(diskBlock, name);
+            } else {
                 extract(index, name);
                 files.insert(name);
             }
+        }
         for (const std::string& name : files) {
+            stopIfAsked();
             create_directories((documents_ / name).parent_path());
             if (!renameDurably(drafts_ / name, documents_ / name))
                 throw FileError(name, "cannot be put in place");
@@ -64,7 +84,19 @@ private:
         return name;
     }
 
-    /// The sizes that an archive states may be lies, so the limit is on what comes out.
+    void stopIfAsked() const
+    {
+        if (stop_.stop_requested())
+            throw std::runtime_error("the game is ending");
+    }
+
+    void take(std::int64_t diskBytes, const std::string& name)
+    {
+        if ((bytesLeft_ -= diskBytes) < 0)
+            throw FileError(name, "the archive unpacks to more than is allowed");
+    }
+
+    /// The sizes that an archive states may be lies, so the limit is on what comes out, in the blocks that it fills.
     void extract(zip_uint64_t index, const std::string& name)
     {
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive_.get(), index, 0),
@@ -72,14 +104,17 @@ private:
         create_directories((drafts_ / name).parent_path());
         PendingFile file(drafts_ / name);
         char block[1 << 16];
+        std::int64_t written = 0;
         while (const zip_int64_t count = entry ? zip_fread(entry.get(), block, sizeof block) : -1) {
             if (count < 0)
                 throw FileError(name, "is damaged");
-            if ((bytesLeft_ -= count) < 0)
+            if ((written += count) > bytesLeft_)
                 throw FileError(name, "the archive unpacks to more than is allowed");
-            if (stop_.stop_requested() || !file.append({block, static_cast<std::size_t>(count)}))
+            stopIfAsked();
+            if (!file.append({block, static_cast<std::size_t>(count)}))
                 throw FileError(name, "cannot be written");
         }
+        take(blocksOf(written), name);
         if (!file.commit())
             throw FileError(name, "cannot be written");
     }
@@ -87,7 +122,7 @@ private:
     std::unique_ptr<zip_t, decltype(&zip_discard)> archive_;
     Path documents_, drafts_;
     std::string folder_;
-    std::int64_t bytesLeft_;
+    std::int64_t bytesLeft_, maxEntries_;
     std::stop_token stop_;
 };
 

@@ -2,6 +2,8 @@
 #include "support/disk_rig.h"
 #include "support/zip_of.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 using namespace stage;
@@ -10,12 +12,30 @@ using support::zipOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+constexpr std::int64_t block = 4096;
+
+/// As many one-byte pictures as a pack might hold at the most.
+std::string manyEntries(int count)
+{
+    std::vector<ZipEntry> entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back({fmt::format("houses/many/{}.png", i), "x"});
+    return zipOf(entries);
+}
+
+/// Made once, since it takes a while.
+const std::string& hundredThousandEntries()
+{
+    static const std::string zip = manyEntries(100'000);
+    return zip;
+}
+
 struct Zips : DiskRig {
-    std::string unpack(const std::string& zip)
+    std::string unpack(const std::string& zip, const Archives::Limits& limits = {"houses/", 4 * block, 10})
     {
         files.write("pack.zip", zip);
         std::optional<std::string> error;
-        host::ZipArchives(background, files).unpack("pack.zip", {"houses/", 1000}, [&](auto text) { error = text; });
+        host::ZipArchives(background, files).unpack("pack.zip", limits, [&](auto text) { error = text; });
         deliverUntil([&] { return error.has_value(); });
         files.remove("pack.zip");
         return *error;
@@ -40,11 +60,47 @@ TEST_F(Zips, OneHostileEntryRefusesTheWholePack)
                                 {"houses/link", "..", S_IFLNK},
                                 {"houses/pipe", "", S_IFIFO},
                                 {"houses/good.png/below"},
-                                {"houses/large", std::string(996, 'x')}};
+                                {"houses/large", std::string(3 * block + 1, 'x')}};
     for (const ZipEntry& entry : hostile) {
         EXPECT_NE(unpack(zipOf({{"houses/good.png"}, entry})), "") << entry.name;
         EXPECT_THAT(folder.files(), ElementsAre()) << entry.name;
     }
+}
+
+TEST_F(Zips, EntriesAndTheBlocksThatTheyFillAreCapped)
+{
+    using Steady = std::chrono::steady_clock;
+    const std::string& many = hundredThousandEntries();
+    const auto began = Steady::now();
+    EXPECT_THAT(unpack(many, {"houses/", 256 << 20, 1000}), HasSubstr("100000 entries"));
+    EXPECT_LT(Steady::now() - began, 1s);
+    EXPECT_THAT(folder.files(), ElementsAre());
+
+    EXPECT_THAT(unpack(manyEntries(11), {"houses/", 1 << 20, 10}), HasSubstr("entries"));
+    // Four bytes, but four blocks on the disk.
+    EXPECT_THAT(unpack(manyEntries(5), {"houses/", 4 * block, 10}), HasSubstr("more than is allowed"));
+    EXPECT_THAT(folder.files(), ElementsAre());
+    EXPECT_EQ(unpack(manyEntries(4), {"houses/", 4 * block, 10}), "");
+    EXPECT_EQ(folder.files().size(), 4);
+}
+
+TEST_F(Zips, AnUnpackStopsAtOnceWhenTheGameEnds)
+{
+    using Steady = std::chrono::steady_clock;
+    files.write("pack.zip", hundredThousandEntries());
+    std::optional<Steady::time_point> stopped;
+    {
+        host::Background ending;
+        host::ZipArchives(ending, files).unpack("pack.zip", {"houses/", 1 << 30, 200'000}, [](auto) {});
+        for (const auto end = Steady::now() + 20s; Steady::now() < end && folder.files().size() < 500;)
+            std::this_thread::sleep_for(20ms);
+        stopped = Steady::now();
+    }
+    EXPECT_LT(Steady::now() - *stopped, 500ms);
+    EXPECT_FALSE(exists(folder.path / "houses"));
+    // What the stop left behind goes at the next start.
+    host::DiskFiles(headless::buildFolder() / "resources", folder.path);
+    EXPECT_THAT(folder.files(), ElementsAre("pack.zip"));
 }
 
 TEST_F(Zips, LimitHoldsWhenThePackLiesAboutItsSize)
