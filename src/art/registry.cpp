@@ -27,9 +27,44 @@ ArtRegistry::ArtRegistry(Shell& shell) : shell_(shell), sheets_(shell.platform.f
         loadEffects(name, 1);
     loadEffects("gfx_finals", 0);
 
+    for (const HouseId house : allHouses()) {
+        for (const char* name : {"house.png", "setka.png", "aparts.png"})
+            if (const FilePath picture = house.picture(name); picture.folder == Folder::documents)
+                fetched_[picture.name] = {house, name};
+        if (const FilePath miniature = house.miniature(); miniature.folder == Folder::documents)
+            fetched_[miniature.name] = {house, ""};
+    }
+    shell.stage.pictures().limitFetched([this](const std::string& picture) { return bakedSize(picture); });
+
     const std::string report = fmt::format("loading art: {}ms", (std::chrono::steady_clock::now() - began) / 1ms);
     shell.show_msg(report);
     shell.print(report);
+}
+
+ArtRegistry::~ArtRegistry()
+{
+    shell_.stage.pictures().limitFetched({});
+}
+
+/// A house's parts are made at the size that its sheet states; its other pictures and its miniature at the size of
+/// those that come with the game.
+std::optional<Vec> ArtRegistry::bakedSize(const std::string& picture)
+{
+    const auto found = fetched_.find(picture);
+    if (found == fetched_.end())
+        return std::nullopt;
+    const auto& [house, name] = found->second;
+    Pictures& pictures = shell_.stage.pictures();
+    try {
+        if (name.empty())
+            return pictures.sizeOf(HouseId{}.miniature());
+        if (name != "aparts.png")
+            return pictures.sizeOf(HouseId{}.picture(name));
+        const SheetLayout& layout = sheets_.load(partsSheet(house)).getSheet();
+        return Vec{static_cast<double>(layout.sheetContentWidth), static_cast<double>(layout.sheetContentHeight)};
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 void ArtRegistry::loadEffects(const std::string& name, int loopFlag)
@@ -74,9 +109,14 @@ Sprite& ArtRegistry::addGfx(Group& group, Vec position, const std::string& key) 
     return group.add<Sprite>(any.image, ended).at(position).hidden();
 }
 
+std::string ArtRegistry::partsSheet(HouseId house) const
+{
+    return fmt::format("image.houses.{}.{}.aparts", nameOf(house.loc), house.lvl);
+}
+
 std::shared_ptr<const ImageSheet> ArtRegistry::houseParts(HouseId house)
 {
-    ArtSheet& sheet = sheets_.load(fmt::format("image.houses.{}.{}.aparts", nameOf(house.loc), house.lvl));
+    ArtSheet& sheet = sheets_.load(partsSheet(house));
     return ImageSheet::load(shell_.stage, house.picture("aparts.png"), sheet.getSheet());
 }
 

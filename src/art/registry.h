@@ -34,9 +34,10 @@ struct ArtLink {
 /// A missing or damaged description or picture is a `FileError` that names the file.
 class ArtRegistry {
 public:
-    /// Loads the effect sheets.
+    /// Loads the effect sheets, and tells the pictures how large those of the packs are made.
     explicit ArtRegistry(Shell& shell);
     ArtRegistry(const ArtRegistry&) = delete;
+    ~ArtRegistry();
 
     std::map<DragonKind, DragonSet> sets;
     /// The same sets, in the order they were made.
@@ -55,9 +56,13 @@ public:
 
 private:
     void loadEffects(const std::string& name, int loopFlag);
+    std::string partsSheet(HouseId house) const;
+    std::optional<Vec> bakedSize(const std::string& picture);
 
     Shell& shell_;
     SheetLibrary sheets_;
+    /// Each picture that a pack brings, by its name, with its house and its file name within the house.
+    std::map<std::string, std::pair<HouseId, std::string>> fetched_;
 };
 
 } // namespace art

@@ -3,15 +3,22 @@
 #include "stage/codecs.h"
 #include "stage/outline.h"
 
-namespace stage {
-namespace {
+#include <fmt/core.h>
 
-std::shared_ptr<const Texture> open(const Files& files, const FilePath& file)
+namespace stage {
+
+std::shared_ptr<const Texture> Pictures::open(const FilePath& file) const
 {
     constexpr std::size_t headSize = 4096;
+    constexpr double largestGrowth = 2;
+    const Files& files = files_;
     const auto size = pictureSize(files.read(file, headSize));
     if (!size)
         throw FileError(file, "not a picture");
+    if (const auto baked = file.folder == Folder::documents && baked_ ? baked_(file.name) : std::nullopt;
+        baked && (size->width > largestGrowth * baked->x || size->height > largestGrowth * baked->y))
+        throw FileError(file, fmt::format("{}x{} is far larger than the game's own picture for its place", size->width,
+                                          size->height));
     return std::make_shared<Texture>(file.name, size->width, size->height, [&files, file, size] {
         return Texture::Decoder([bytes = files.read(file), file, size](bool half) {
             auto bitmap = half ? decodeHalved(bytes) : decodePicture(bytes);
@@ -22,17 +29,15 @@ std::shared_ptr<const Texture> open(const Files& files, const FilePath& file)
     });
 }
 
-} // namespace
-
 std::shared_ptr<const Texture> Pictures::get(const FilePath& file)
 {
     if (file.folder == Folder::resources) {
         auto& texture = resources_[file.name];
-        return texture ? texture : texture = open(files_, file);
+        return texture ? texture : texture = open(file);
     }
     auto texture = documents_[file.name].lock();
     if (!texture)
-        documents_[file.name] = texture = open(files_, file);
+        documents_[file.name] = texture = open(file);
     return texture;
 }
 

@@ -32,8 +32,16 @@ public:
     /// A white disc with a soft edge, from which round shapes are drawn.
     const Texture& disc();
 
+    /// The size that the game makes a picture of the documents folder in, by its name; nothing for one of unknown
+    /// size. One more than twice as wide or high is damaged, so that no pack can fill the memory with its pictures.
+    using BakedSize = std::function<std::optional<Vec>(const std::string& name)>;
+    void limitFetched(BakedSize baked) { baked_ = std::move(baked); }
+
 private:
+    std::shared_ptr<const Texture> open(const FilePath& file) const;
+
     const Files& files_;
+    BakedSize baked_;
     std::unordered_map<std::string, std::shared_ptr<const Texture>> resources_;
     /// A pack can replace these files, so they are remembered only while in use.
     std::unordered_map<std::string, std::weak_ptr<const Texture>> documents_;

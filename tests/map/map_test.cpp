@@ -1,5 +1,6 @@
 #include "map/level_states.h"
 #include "map/map_scene.h"
+#include "stage/codecs.h"
 #include "support/game_rig.h"
 
 #include <gmock/gmock.h>
@@ -215,6 +216,31 @@ TEST_F(Map, LostPicturesAreFetchedAgainWhenThereIsAConnection)
     choose("play");
     tapPlayButton();
     EXPECT_FALSE(onMap());
+}
+
+TEST_F(Map, APackPictureFarLargerThanTheGameMakesForItsPlaceCountsAsDamaged)
+{
+    const auto paint = [&](const FilePath& picture, Vec size) {
+        files.documents[picture.name] = encodePng(Bitmap(static_cast<int>(size.x), static_cast<int>(size.y)));
+    };
+    Pictures& pictures = stage.pictures();
+    const Vec miniature = pictures.sizeOf(v1.miniature()), parts = pictures.sizeOf(v13.picture("aparts.png"));
+    paint(v13.picture("aparts.png"), parts * 2 + Vec{1, 0});
+    EXPECT_FALSE(pictures.available(v13.picture("aparts.png")));
+    paint(v13.picture("aparts.png"), parts * 2);
+    EXPECT_TRUE(pictures.available(v13.picture("aparts.png")));
+
+    // Such a miniature shows its house as locked.
+    paint(c1.miniature(), miniature * 2 + Vec{0, 1});
+    reach(c1);
+    EXPECT_EQ(levelState(profile(), c1, pictures.available(c1.miniature())), CONST_LEVEL_LOCKED);
+    tapHouse(c1);
+    EXPECT_FALSE(map().window());
+
+    paint(c1.miniature(), miniature * 2);
+    reach(c1);
+    tapHouse(c1);
+    EXPECT_TRUE(map().window());
 }
 
 TEST(MapOnATablet, StartsWithTheFirstHouseInSight)
