@@ -33,7 +33,7 @@ private:
     Background background_;
     CurlHttp http_{background_, files_};
     ZipArchives archives_{background_, files_};
-    NativeDialogs dialogs_{stage_, background_, console_};
+    CardDialogs dialogs_{stage_, background_, console_};
     HouseVideos videos_{stage_}, secondVideos_{stage_};
     HouseBanners banners_{stage_};
     PrintedAnalytics analytics_{console_};

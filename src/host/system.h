@@ -1,4 +1,4 @@
-/// The small services of the desktop: its clock, its console, its alerts, and analytics that go nowhere.
+/// The small services of the desktop: its clock, its console, its alerts and links, and analytics that go nowhere.
 #pragma once
 
 #include "host/background.h"
@@ -15,10 +15,11 @@ struct Terminal : stage::Console {
     void print(std::string_view line) override;
 };
 
-/// The desktop's alert holds the game until it is answered. Where there is none, the game draws its own.
-class NativeDialogs : public stage::Dialogs {
+/// Alerts are drawn over the game as its own cards, since the desktop's would hold the loop, and with it the saving
+/// and the ending that a signal asks for, until they were answered.
+class CardDialogs : public stage::Dialogs {
 public:
-    NativeDialogs(stage::Stage& stage, Background& background, stage::Console& console)
+    CardDialogs(stage::Stage& stage, Background& background, stage::Console& console)
         : stage_(stage), background_(background), console_(console)
     {
     }

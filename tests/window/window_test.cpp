@@ -1,4 +1,5 @@
 #include "headless/host.h"
+#include "support/zip_of.h"
 #include "window/desk.h"
 
 #include <sys/stat.h>
@@ -72,6 +73,46 @@ TEST(RealWindow, SignalsEndItWithASave)
         EXPECT_EQ(game.exitCode(), 0) << game.output();
         EXPECT_TRUE(remove(save)) << number;
     }
+}
+
+TEST(RealWindow, ASignalEndsItAtOnceWithASaveWhileAnAlertIsOpen)
+{
+    using Steady = std::chrono::steady_clock;
+    Desk desk;
+    // A pack of 100,000 entries, which the game refuses and then plays on.
+    std::vector<support::ZipEntry> entries;
+    for (int i = 0; i < 100'000; ++i)
+        entries.push_back({"houses/many/" + std::to_string(i) + ".png", "x"});
+    create_directories(desk.documents());
+    std::ofstream(desk.documents() / "part1.zip") << support::zipOf(entries);
+
+    Process& game = desk.launch();
+    const auto printed = [&](const char* text) { return game.output().find(text) != std::string::npos; };
+    ASSERT_TRUE(eventually([&] { return printed("ZIP Error!") && printed("Loader data saved"); })) << game.output();
+    EXPECT_FALSE(exists(desk.documents() / "houses/many"));
+
+    const auto changedOnClick = [&](stage::Vec at, double share) {
+        return eventually([&] {
+            const auto before = desk.glance();
+            desk.click(at);
+            return eventually([&] { return change(before, desk.glance()) > share; }, std::chrono::seconds(2));
+        });
+    };
+    const stage::Vec playButton{360, 867}, goldPlate{640, 55}, rateButton{483, 1068};
+    ASSERT_TRUE(changedOnClick(playButton, 0.95));
+    ASSERT_TRUE(eventually([&] { return isColorful(desk.glance()); })) << game.output();
+    ASSERT_TRUE(changedOnClick(goldPlate, 0.3));
+    // The card dims the whole screen.
+    ASSERT_TRUE(changedOnClick(rateButton, 0.9));
+
+    const auto save = desk.documents() / "raduva_v3";
+    ASSERT_TRUE(remove(save));
+    const auto signalled = Steady::now();
+    game.signal(SIGTERM);
+    EXPECT_TRUE(eventually([&] { return !game.running(); }, std::chrono::seconds(1)));
+    EXPECT_LT(Steady::now() - signalled, std::chrono::seconds(1));
+    EXPECT_EQ(game.exitCode(), 0) << game.output();
+    EXPECT_TRUE(exists(save));
 }
 
 TEST(CommandLine, EachMistakeGetsOneClearLine)

@@ -1,3 +1,4 @@
+#include "host/alert_card.h"
 #include "map/map_scene.h"
 #include "playtest/bot.h"
 #include "playtest/shots/shoot.h"
@@ -128,8 +129,14 @@ void shops(Shoot& game)
     game.push(elixir.buttons, "exit");
     game.wait(1s);
     game.tap(plates.front()->centre());
-    openedWindow(game);
+    ui::Window& gold = openedWindow(game);
     game.snap("window-gold");
+    // The alert as the desktop draws it.
+    game.push(gold.buttons, "rate");
+    game.await("the alert", [&] { return !game.dialogs.alerts.empty(); });
+    const auto& alert = game.dialogs.alerts.front();
+    host::showAlertCard(game.stage, alert.title, alert.text, alert.buttons, [](int) {});
+    game.snapAfter(1s, "window-gold-rate");
 }
 
 } // namespace
