@@ -70,12 +70,9 @@ void showAlertCard(Stage& stage, const std::string& title, const std::string& te
     y += margin / 2 + buttonHeight / 2;
     for (int index = 0; index < std::ssize(buttons); ++index) {
         const double x = (index - (buttons.size() - 1) / 2.0) * buttonStep;
-        addButton(content, buttons[index], {x, y}, buttonWidth).onTouch([&cover, chosen, index](const Touch& touch) {
-            // As the game's own buttons, it acts when the finger lifts.
-            if (touch.lifted()) {
-                cover.remove();
-                chosen(index);
-            }
+        addButton(content, buttons[index], {x, y}, buttonWidth).onTouch([&cover, chosen, index](const Touch&) {
+            cover.remove();
+            chosen(index);
             return true;
         });
     }

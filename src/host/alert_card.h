@@ -5,7 +5,7 @@
 
 namespace host {
 
-/// It takes every touch until a button is chosen, as the finger lifts from it. The text may have several lines.
+/// It takes every touch until a button is pressed. The text may have several lines.
 void showAlertCard(stage::Stage& stage, const std::string& title, const std::string& text,
                    const std::vector<std::string>& buttons, std::function<void(int button)> chosen);
 

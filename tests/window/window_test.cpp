@@ -102,7 +102,10 @@ TEST(RealWindow, ASignalEndsItAtOnceWithASaveWhileAnAlertIsOpen)
     ASSERT_TRUE(changedOnClick(playButton, 0.95));
     ASSERT_TRUE(eventually([&] { return isColorful(desk.glance()); })) << game.output();
     ASSERT_TRUE(changedOnClick(goldPlate, 0.3));
-    // The card dims the whole screen.
+    // The card dims the whole screen, and goes when it is answered.
+    const stage::Vec noButton{490, 727};
+    ASSERT_TRUE(changedOnClick(rateButton, 0.9));
+    ASSERT_TRUE(changedOnClick(noButton, 0.9));
     ASSERT_TRUE(changedOnClick(rateButton, 0.9));
 
     const auto save = desk.documents() / "raduva_v3";
