@@ -3,8 +3,6 @@
 #include "shell/art_loader.h"
 #include "ui/decor.h"
 
-#include <utility>
-
 namespace ui {
 namespace {
 
@@ -23,14 +21,14 @@ Ref<ProgressBar> downloadPacks(Shell& shell, Group& scene, const std::vector<std
     ProgressBar& bar = scene.add<ProgressBar>(shell.scl).scaled(0.22 * shell.scl).at(shell.stage.centre());
     // A slow start should not look like a hang.
     const Handle nudge = bar.after(1500ms, [&bar] { bar.increase(0.08); });
-    const auto endOnce = [ended = std::move(ended), done = std::make_shared<bool>(false)] {
-        if (!std::exchange(*done, true))
-            ended();
-    };
+    // Whichever comes first removes the bar, and with it the way of the other to `ended`.
     if (patience)
-        bar.after(*patience, endOnce);
+        bar.after(*patience, [&bar, ended] {
+            bar.remove();
+            ended();
+        });
 
-    const auto onEvent = [&shell, &scene, &bar, nudge, ended = endOnce](const LoaderEvent& event) {
+    const auto onEvent = [&shell, &scene, &bar, nudge, ended](const LoaderEvent& event) {
         if (event.progress) {
             nudge.cancel();
             bar.increase(*event.progress);

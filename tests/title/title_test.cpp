@@ -106,7 +106,8 @@ TEST_F(Title, AHostThatNeverFinishesHoldsPlayBackOnlyForTheTimeThatATryMayTake)
     wait(settings.packTransfer.time - 1s);
     EXPECT_FALSE(findImage("PlayBtn.png"));
     wait(1s);
-    EXPECT_TRUE(findImage("PlayBtn.png") && findText("Loading..."));
+    EXPECT_TRUE(findImage("PlayBtn.png"));
+    EXPECT_FALSE(findText("Loading..."));
 
     tap(scene<title::TitleScene>()->buttons.named("play")->centre());
     wait(1s);
