@@ -1,5 +1,6 @@
 #include "host/curl_http.h"
 #include "support/disk_rig.h"
+#include "support/hostile_server.h"
 
 #include <httplib.h>
 #include <sys/resource.h>
@@ -22,7 +23,6 @@ constexpr TransferLimits roomy{30s, 1 << 30};
 
 struct Network : DiskRig {
     const std::string body = std::string(300'000, 'x');
-    /// Hostile replies end with the test, and within a few seconds in any case.
     std::atomic<bool> closing = false;
     host::CurlHttp http{background, files};
     httplib::Server server;
@@ -50,7 +50,7 @@ struct Network : DiskRig {
         server.Get("/moved", [](const auto&, auto& reply) { reply.set_redirect("/whole"); });
         server.Get("/local", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
         server.Get("/sorry", [](const auto&, auto& reply) { reply.status = 503, reply.body = "later"; });
-        serveHostile();
+        support::serveHostile(server, closing);
         serving = std::jthread([this] { server.listen_after_bind(); });
         deliverUntil([this] { return server.is_running(); });
     }
@@ -58,36 +58,6 @@ struct Network : DiskRig {
     {
         closing = true;
         server.stop();
-    }
-
-    /// A reply that never ends, one that sends a byte at a time with pauses between, and one that announces 2 GB and
-    /// then falls silent.
-    void serveHostile()
-    {
-        const auto going = [this, end = std::chrono::steady_clock::now() + 10s] {
-            return !closing && std::chrono::steady_clock::now() < end;
-        };
-        server.Get("/endless", [=](const auto&, httplib::Response& reply) {
-            reply.set_chunked_content_provider("text/plain", [=](std::size_t, httplib::DataSink& sink) {
-                static const std::string block(1 << 16, 'x');
-                return going() && sink.write(block.data(), block.size());
-            });
-        });
-        server.Get("/trickle", [=](const auto&, httplib::Response& reply) {
-            reply.set_content_provider(100'000, "application/zip", [=](std::size_t, std::size_t, auto& sink) {
-                std::this_thread::sleep_for(100ms);
-                return going() && sink.write("x", 1);
-            });
-        });
-        server.Get("/hush", [=](const auto&, httplib::Response& reply) {
-            reply.set_content_provider(std::size_t{2} << 30, "application/zip",
-                                       [=](std::size_t at, std::size_t, auto& sink) {
-                                           if (at == 0)
-                                               return sink.write("x", 1);
-                                           std::this_thread::sleep_for(10ms);
-                                           return going();
-                                       });
-        });
     }
 
     HttpReply get(const std::string& url, const TransferLimits& limits = roomy)
@@ -161,7 +131,7 @@ TEST_F(Network, HostileRepliesEndWithinTheirLimitsAndHoldLittle)
     // Beyond the limit: the time to notice, and to set up a connection.
     constexpr auto slack = 1s;
     const std::int64_t memoryBefore = peakMemory();
-    for (const char* path : {"/endless", "/trickle", "/hush"}) {
+    for (const char* path : {"/endless/", "/trickle/", "/hush/"}) {
         auto began = Steady::now();
         EXPECT_NE(get(site + path, limits).error, "") << path;
         EXPECT_LT(Steady::now() - began, limits.time + slack) << path;
@@ -172,9 +142,9 @@ TEST_F(Network, HostileRepliesEndWithinTheirLimitsAndHoldLittle)
         EXPECT_THAT(folder.files(), ElementsAre()) << path;
     }
     // A 2 GB length is refused at once, and a long silence ends at the time limit.
-    EXPECT_THAT(get(site + "/hush", limits).error, testing::HasSubstr("Maximum file size"));
+    EXPECT_THAT(get(site + "/hush/", limits).error, testing::HasSubstr("Maximum file size"));
     const auto began = Steady::now();
-    EXPECT_EQ(download(site + "/hush", {300ms, std::int64_t{4} << 30}).back().phase, failed);
+    EXPECT_EQ(download(site + "/hush/", {300ms, std::int64_t{4} << 30}).back().phase, failed);
     EXPECT_GE(Steady::now() - began, 300ms);
     EXPECT_LT(peakMemory() - memoryBefore, 64 << 20);
 }

@@ -3,6 +3,7 @@
 #include "house_table.h"
 #include "real_shell.h"
 #include "shell/art_loader.h"
+#include "support/hostile_server.h"
 #include "support/zip_of.h"
 
 #include <httplib.h>
@@ -29,7 +30,7 @@ protected:
     {
         std::signal(SIGPIPE, SIG_IGN);
         server.Get("/files/(.*)", [this](const auto& request, auto& reply) { answer(request.matches[1], reply); });
-        serveHostile();
+        support::serveHostile(server, closing_);
         host_ = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         site_ = host_ + "/files/";
         serving_ = std::jthread([this] { server.listen_after_bind(); });
@@ -93,25 +94,6 @@ private:
         reply.status = answer.status;
         reply.set_content_provider(answer.body.size(), "text/plain", [answer](auto, auto, httplib::DataSink& sink) {
             return sink.write(answer.body.data(), answer.body.size() / (answer.cutShort ? 2 : 1)) && !answer.cutShort;
-        });
-    }
-
-    void serveHostile()
-    {
-        const auto going = [this, end = std::chrono::steady_clock::now() + 10s] {
-            return !closing_ && std::chrono::steady_clock::now() < end;
-        };
-        server.Get("/endless/.*", [=](const auto&, httplib::Response& reply) {
-            reply.set_chunked_content_provider("text/plain", [=](std::size_t, httplib::DataSink& sink) {
-                static const std::string block(1 << 16, '\t');
-                return going() && sink.write(block.data(), block.size());
-            });
-        });
-        server.Get("/trickle/.*", [=](const auto&, httplib::Response& reply) {
-            reply.set_content_provider(100'000, "application/zip", [=](std::size_t, std::size_t, auto& sink) {
-                std::this_thread::sleep_for(50ms);
-                return going() && sink.write("x", 1);
-            });
         });
     }
 
