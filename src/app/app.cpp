@@ -50,7 +50,8 @@ std::unique_ptr<Scene> App::buildLevel()
 void App::startApp()
 {
     shell.stage.root().add<title::Splash>(shell, [this] { shell.show_menu(); });
-    shell.director.prepare(SceneName::screenMenu);
+    // The title's pictures load behind the splash, once it has shown.
+    shell.mainGroup.after(Stage::frameTime, [this] { shell.director.prepare(SceneName::screenMenu); });
     shell.sound_play("brindel");
     shell.loadData();
     shell.adverts.init();

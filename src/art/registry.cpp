@@ -70,7 +70,10 @@ std::optional<Vec> ArtRegistry::bakedSize(const std::string& picture)
 void ArtRegistry::loadEffects(const std::string& name, int loopFlag)
 {
     ArtSheet& sheet = sheets_.load("image.animation." + name);
-    const auto image = ImageSheet::load(shell_.stage, "image/animation/" + name + ".png", sheet.getSheet());
+    // Effects are drawn in the level, and one on the map; each of them asks for the sheets while it is on.
+    const auto image = ImageSheet::load(shell_.stage, "image/animation/" + name + ".png", sheet.getSheet(),
+                                        ImageSheet::Ready::onRequest);
+    effectSheets_.push_back(image);
     shell_.print(fmt::format("_add_decor:\t{}\t{}", name, loopFlag));
     const auto sequences = std::make_shared<std::vector<ArtSequence>>(cutEffects(sheet, name, loopFlag));
     for (const ArtSequence& effect : *sequences) {
@@ -88,10 +91,25 @@ void ArtRegistry::loadData(DragonKind kind)
         set.sequences = cutActs(sheet);
 }
 
+void ArtRegistry::readyEffects()
+{
+    if (!effectsReady_.empty())
+        return;
+    for (const auto& sheet : effectSheets_)
+        effectsReady_.push_back(shell_.stage.pictures().readied(sheet->picture));
+}
+
 void ArtRegistry::releaseArt()
 {
     for (DragonSet* set : list)
         set->image.reset();
+    effectsReady_.clear();
+}
+
+std::shared_ptr<const void> ArtRegistry::readied(const std::string& key) const
+{
+    const auto found = links.find(key);
+    return found == links.end() ? nullptr : shell_.stage.pictures().readied(found->second.image->picture);
 }
 
 Sprite& ArtRegistry::addGfx(Group& group, Vec position, const std::string& key) const

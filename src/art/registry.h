@@ -45,8 +45,13 @@ public:
     std::map<std::string, ArtLink> links;
 
     void loadData(DragonKind kind);
-    /// Drops the dragons' pictures; their sequences stay.
+    /// Keeps the effect sheets' pictures ready, which the level asks for when it is set up. Until then an effect's
+    /// picture is loaded when it is first drawn.
+    void readyEffects();
+    /// Drops the dragons' pictures, and the effects' readiness; the sequences and links stay.
     void releaseArt();
+    /// Keeps the picture of the sheet that holds the effect ready while the result lives. Empty for an unknown key.
+    std::shared_ptr<const void> readied(const std::string& key) const;
 
     /// A sprite that plays the effect, added to the group. For a key that no sheet holds, a line on the console and a
     /// hidden sprite that has already ended.
@@ -63,6 +68,8 @@ private:
     SheetLibrary sheets_;
     /// Each picture that a pack brings, by its name, with its house and its file name within the house.
     std::map<std::string, std::pair<HouseId, std::string>> fetched_;
+    std::vector<std::shared_ptr<const ImageSheet>> effectSheets_;
+    std::vector<std::shared_ptr<const void>> effectsReady_;
 };
 
 } // namespace art

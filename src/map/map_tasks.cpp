@@ -38,7 +38,8 @@ MapTask scrollTo(World& world, double ty)
 
 MapTask rebuildHouse(Shell& shell, art::ArtRegistry& game_art, World& world, MapHouse& house)
 {
-    return [&, frame = 0, boom = Ref<Sprite>()]() mutable {
+    // The puff's sheet loads while the map scrolls to the house, and is let go with the task.
+    return [&, frame = 0, boom = Ref<Sprite>(), ready = game_art.readied("boom")]() mutable {
         if (frame == framesAsRuins) {
             world.showHouse(house);
             house.home->tween(1s, Ease::outQuad).delay(300ms).fadeFrom(0);

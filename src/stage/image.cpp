@@ -20,10 +20,12 @@ SheetLayout SheetLayout::grid(int frameWidth, int frameHeight, int columns, int 
     return layout;
 }
 
-std::shared_ptr<const ImageSheet> ImageSheet::load(Stage& stage, const FilePath& picture, SheetLayout layout)
+std::shared_ptr<const ImageSheet> ImageSheet::load(Stage& stage, const FilePath& picture, SheetLayout layout,
+                                                   Ready ready)
 {
     const auto sheet = std::make_shared<ImageSheet>(ImageSheet{stage.pictures().get(picture), std::move(layout)});
-    stage.pictures().keepReady({sheet, sheet->picture.get()});
+    if (ready == Ready::whileItLives)
+        stage.pictures().keepReady({sheet, sheet->picture.get()});
     return sheet;
 }
 

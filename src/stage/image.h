@@ -30,8 +30,16 @@ struct SheetLayout {
 };
 
 struct ImageSheet {
-    /// Its picture is kept ready while the sheet lives. Throws `FileError`.
-    static std::shared_ptr<const ImageSheet> load(Stage& stage, const FilePath& picture, SheetLayout layout);
+    enum class Ready {
+        /// Its picture is kept ready while the sheet lives.
+        whileItLives,
+        /// Only while someone keeps it ready, else when it is drawn.
+        onRequest,
+    };
+
+    /// Throws `FileError`.
+    static std::shared_ptr<const ImageSheet> load(Stage& stage, const FilePath& picture, SheetLayout layout,
+                                                  Ready ready = Ready::whileItLives);
 
     /// Frames are numbered from 1.
     const SheetFrame& frame(int number) const { return layout.frames.at(number - 1); }

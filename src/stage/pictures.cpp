@@ -64,10 +64,13 @@ void Pictures::keepReady(const std::shared_ptr<const Texture>& picture)
 
 std::shared_ptr<const Texture> Pictures::readied(const FilePath& file)
 {
-    if (!available(file))
-        return nullptr;
+    return available(file) ? readied(get(file)) : nullptr;
+}
+
+std::shared_ptr<const Texture> Pictures::readied(std::shared_ptr<const Texture> picture)
+{
     // With a count of its own, since the picture itself outlives the wish.
-    const auto holder = std::make_shared<std::shared_ptr<const Texture>>(get(file));
+    const auto holder = std::make_shared<std::shared_ptr<const Texture>>(std::move(picture));
     const std::shared_ptr<const Texture> wish(holder, holder->get());
     keepReady(wish);
     return wish;

@@ -23,6 +23,8 @@ public:
     void keepReady(const std::shared_ptr<const Texture>& picture);
     /// The same for a file, while the result lives. Empty for one that is not `available`.
     std::shared_ptr<const Texture> readied(const FilePath& file);
+    /// The same for a picture that is already known.
+    std::shared_ptr<const Texture> readied(std::shared_ptr<const Texture> picture);
     std::vector<const Texture*> keptReady() const;
 
     /// The way around the picture's largest opaque region, in its pixels, clockwise, ending where it began. It strays

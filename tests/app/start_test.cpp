@@ -52,6 +52,18 @@ TEST_F(Start, TheSplashLeadsToTheTitleByItself)
     EXPECT_TRUE(shell().adverts.videoReady());
 }
 
+TEST_F(Start, TheFirstFrameWaitsForNothingButTheSplash)
+{
+    launch();
+    EXPECT_THAT(stage.pictures().keptReady(), IsEmpty());
+    frames(2);
+    std::vector<std::string> ready;
+    for (const Texture* picture : stage.pictures().keptReady())
+        ready.push_back(picture->name);
+    EXPECT_THAT(ready, Contains("image/NewMenu/BgMenu.png"));
+    EXPECT_THAT(ready, Each(Not(StartsWith("image/animation/"))));
+}
+
 TEST_F(Start, TheRefreshComesTooLateForWhatTheStartHasRead)
 {
     http.replies["prms.tsv"] = {.status = 200, .body = "name\tvalue\nstart_gold\t1\n1_gold_bonus\t1\n"};

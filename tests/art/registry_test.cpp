@@ -74,6 +74,34 @@ TEST_F(Registry, DragonPicturesComeAndGoWhileTheirActsStay)
     EXPECT_EQ(ice.sequences.size(), 5u);
 }
 
+TEST_F(Registry, EffectSheetsAreKeptReadyOnlyWhileTheyAreAskedFor)
+{
+    const auto ready = [&] {
+        std::vector<std::string> names;
+        for (const Texture* picture : stage.pictures().keptReady())
+            if (picture->name.starts_with("image/animation/"))
+                names.push_back(picture->name);
+        return names;
+    };
+    EXPECT_THAT(ready(), testing::IsEmpty());
+
+    game_art.readyEffects();
+    game_art.readyEffects();
+    EXPECT_THAT(ready(), testing::UnorderedElementsAre("image/animation/gfx_1.png", "image/animation/boom.png",
+                                                       "image/animation/elements.png", "image/animation/wood_n_ice.png",
+                                                       "image/animation/brick.png", "image/animation/gfx_finals.png"));
+    game_art.loadData(DragonKind::red);
+    game_art.releaseArt();
+    EXPECT_THAT(ready(), testing::IsEmpty());
+    EXPECT_TRUE(show("fire").isPlaying()) << "an effect can still be drawn";
+
+    auto puff = game_art.readied("boom");
+    EXPECT_THAT(ready(), testing::ElementsAre("image/animation/gfx_1.png"));
+    puff.reset();
+    EXPECT_THAT(ready(), testing::IsEmpty());
+    EXPECT_FALSE(game_art.readied("no such effect"));
+}
+
 TEST_F(Registry, AHouseHasAFrameForEachPart)
 {
     EXPECT_EQ(game_art.houseParts({Location::village, 1})->layout.frames.size(), 3u);

@@ -58,6 +58,14 @@ struct Map : testing::Test, support::GameRig {
         map().world.scrollBy(map().world.viewCentre() - map().world.house(house).place.y);
     }
 
+    /// Whether the pictures of effects are kept ready to be drawn.
+    bool effectsReady()
+    {
+        return std::ranges::any_of(stage.pictures().keptReady(), [](const Texture* picture) {
+            return picture->name.starts_with("image/animation/");
+        });
+    }
+
     Vec placeOf(HouseId house) { return map().world.localToContent(map().world.house(house).place + Vec{0, 30}); }
 
     void tapHouse(HouseId house)
@@ -150,11 +158,25 @@ TEST_F(Map, AHouseJustWonIsScrolledToAndRebuiltWhileInputWaits)
     drag({{360, 600}, {360, 900}});
     EXPECT_FALSE(shell().temp_obj.map_y);
 
+    EXPECT_TRUE(effectsReady()) << "the puff loads while the map scrolls";
+
     ASSERT_TRUE(waitUntil([&] { return audio.count("sun_match") == 1; }));
     EXPECT_NEAR(placeOf(won).y, 640, 50);
     EXPECT_FALSE(findImage("v10.png"));
     ASSERT_TRUE(waitUntil([&] { return map().inputEnabled(); }, 1s));
     EXPECT_TRUE(findImage("v10.png"));
+    EXPECT_FALSE(effectsReady());
+}
+
+TEST_F(Map, TheLevelsSheetsAreHeldForTheLevelOnly)
+{
+    EXPECT_FALSE(effectsReady());
+    shell().set_lvl(1);
+    shell().load_house_stats(v1);
+    shell().director.changeScene(SceneName::screenGame);
+    EXPECT_TRUE(effectsReady());
+    enterMap();
+    EXPECT_FALSE(effectsReady());
 }
 
 TEST_F(Map, ALaterLocationTellsItsStoryAndAFailedDownloadCanBeRepeated)
