@@ -1,5 +1,6 @@
 #include "headless/host.h"
 #include "host/camera.h"
+#include "host/render/atlas.h"
 #include "stage/codecs.h"
 
 #include <gmock/gmock.h>
@@ -168,6 +169,55 @@ TEST_F(Render, SheetIsLoadedBeforeItIsFirstDrawn)
     host.files.remove("effects.png");
     root.add<Image>(sheet, 3).at(10, 10);
     EXPECT_EQ(at(10, 10), green);
+}
+
+TEST_F(Render, PictureLoadedAheadLargerThanItShowsIsKeptAtTheSizeShown)
+{
+    // On a screen of this many pixels it is too small to be guessed to show shrunk.
+    host::Camera sharp(4);
+    const FilePath file = picture("logo.png", 800, 800, [](int x, int y) { return (x / 8 + y / 8) % 2 ? red : blue; });
+    const auto ready = host.stage.pictures().readied(file);
+    const auto loaded = [&] { return sharp.draw(host.stage).pictureBytes; };
+    for (int frames = 0; loaded() == 0; ++frames) {
+        ASSERT_LT(frames, 100'000);
+        std::this_thread::yield();
+    }
+    const std::size_t whole = loaded();
+    root.add<Image>(file).anchored(0, 0).scaled(0.1);
+    const Bitmap before = sharp.shoot(host.stage);
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (loaded() * 3 > whole) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "still " << loaded() << " of " << whole;
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(sharp.shoot(host.stage).pixels, before.pixels);
+}
+
+TEST_F(Render, LaterAtlasPagesAreGivenBackOnceNothingOnThemIsDrawn)
+{
+    const auto add = [&](int i) -> Image& {
+        const Pixel color{i * 10, 0, 0, 255};
+        return root
+            .add<Image>(picture("wide" + std::to_string(i) + ".png", 1000, 300, [color](int, int) { return color; }))
+            .anchored(0, 0);
+    };
+    // Twelve of these fill the first page, so the others go on later ones.
+    for (int i = 0; i < 12; ++i)
+        add(i);
+    camera.draw(host.stage);
+    const std::size_t kept = host::Page::bytesInUse();
+    std::vector<Image*> passing;
+    for (int i = 12; i < 14; ++i)
+        passing.push_back(&add(i));
+    camera.draw(host.stage);
+    ASSERT_GT(host::Page::bytesInUse(), kept);
+
+    for (Image* image : passing)
+        image->remove();
+    for (int frame = 0; frame < 200; ++frame)
+        camera.draw(host.stage);
+    EXPECT_EQ(host::Page::bytesInUse(), kept);
+    EXPECT_EQ(at(0, 0), (Pixel{110, 0, 0, 255}));
 }
 
 TEST_F(Render, DamagedPictureIsReportedOnceAndDrawsNothing)

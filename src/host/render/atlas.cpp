@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <bit>
 
 namespace host {
@@ -13,6 +14,13 @@ constexpr int pageSide = 2048;
 /// Of the pages that are added during play: making a whole one would take longer than a frame.
 constexpr int laterPageHeight = 512;
 constexpr int whiteSide = 2;
+
+std::atomic<std::size_t> pageBytes = 0;
+
+std::size_t bytesOf(Vec size)
+{
+    return static_cast<std::size_t>(size.x * size.y) * 4;
+}
 
 bool sharesPage(const Bitmap& bitmap)
 {
@@ -36,11 +44,18 @@ Page::Page(int width, int height) : size_{static_cast<double>(width), static_cas
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    pageBytes += bytesOf(size_);
 }
 
 Page::~Page()
 {
     glDeleteTextures(1, &id_);
+    pageBytes -= bytesOf(size_);
+}
+
+std::size_t Page::bytesInUse()
+{
+    return pageBytes;
 }
 
 Box Page::write(const Bitmap& bitmap, int x, int y)

@@ -15,6 +15,8 @@ public:
     ~Page();
 
     unsigned id() const { return id_; }
+    /// What all the pages that live take in the driver's memory.
+    static std::size_t bytesInUse();
     /// Returns where the bitmap lies without its one-pixel border, in fractions of the page.
     stage::Box write(const stage::Bitmap& bitmap, int x, int y);
 

@@ -17,6 +17,10 @@ constexpr std::size_t mostIdleBytes = 6 << 20;
 /// Each thread holds a whole decoded picture, so more of them cost memory.
 constexpr unsigned mostThreads = 4;
 constexpr int mostLoadsAhead = 2;
+/// How long a picture must have been drawn smaller than it was loaded before it is read again at the smaller size.
+constexpr std::int64_t framesBeforeShrinking = 30;
+/// How long a later page of the atlas is kept after nothing on it was drawn.
+constexpr std::int64_t mostIdlePageFrames = 90;
 
 /// How often the picture can be halved and still have about one pixel for each of the screen's.
 int halvingsFor(const Quad& quad, double pixelsPerUnit)
@@ -77,6 +81,7 @@ Millis PictureCache::prepare(const DrawList& list)
     const auto began = std::chrono::steady_clock::now();
     loadNow(std::move(missing));
     loadAhead(list);
+    shrinkOverlarge();
     atlas_.dropEmptyPages();
     return std::chrono::steady_clock::now() - began;
 }
@@ -108,7 +113,11 @@ std::vector<PictureCache::Entry*> PictureCache::findMissing(const DrawList& list
     std::vector<Entry*> missing;
     const auto need = [&](const Texture& texture, int halvings) {
         Entry& entry = use(texture);
-        const int wanted = std::min(entry.halvings, halvingsToLoad(texture, halvings));
+        const int fits = halvingsToLoad(texture, halvings);
+        if (entry.finest == notLoaded)
+            entry.firstDrawn = frame_;
+        entry.finest = std::min(entry.finest, fits);
+        const int wanted = std::min(entry.halvings, fits);
         if ((wanted < entry.halvings || entry.coming.valid()) && std::ranges::find(missing, &entry) == missing.end())
             missing.push_back(&entry);
         // What is on its way is too small.
@@ -175,22 +184,76 @@ void PictureCache::loadAhead(const DrawList& list)
 
 void PictureCache::upload(Entry& entry)
 {
-    entry.patches.clear();
-    entry.bytes = 0;
     try {
-        for (const auto& [bitmap, ink, opaque] : entry.coming.get()) {
-            entry.patches.push_back({bitmap.pixels.empty() ? Slot{} : atlas_.store(bitmap), ink, opaque});
-            entry.bytes += bitmap.pixels.size();
-        }
+        store(entry, entry.coming.get());
     } catch (const FileError& error) {
         std::fprintf(stderr, "%s\n", error.what());
+        entry.patches.clear();
+        entry.bytes = 0;
         // Counts as loaded in full, so it is not tried again.
         entry.halvings = 0;
     }
 }
 
+void PictureCache::store(Entry& entry, const std::vector<Level>& levels)
+{
+    entry.patches.clear();
+    entry.bytes = 0;
+    for (const auto& [bitmap, ink, opaque] : levels) {
+        entry.patches.push_back({bitmap.pixels.empty() ? Slot{} : atlas_.store(bitmap), ink, opaque});
+        entry.bytes += bitmap.pixels.size();
+    }
+}
+
+/// One that was loaded ahead at a guess, larger than it is drawn. Only ever one at a time, in the background; what is
+/// drawn meanwhile, and afterwards, is the same.
+void PictureCache::shrinkOverlarge()
+{
+    Entry* candidate = nullptr;
+    for (auto& [texture, entry] : entries_) {
+        if (entry.smaller.valid()) {
+            if (entry.smaller.wait_for(0s) != std::future_status::ready)
+                return;
+            std::vector<Level> levels;
+            try {
+                levels = entry.smaller.get();
+            } catch (const FileError&) {
+                // What it has stays, and it is not tried again.
+                entry.finest = entry.halvings;
+                return;
+            }
+            // Unless it has been drawn larger since, or is being loaded again.
+            if (entry.finest > entry.halvings && !entry.coming.valid()) {
+                store(entry, levels);
+                entry.halvings = entry.finest;
+            }
+            return;
+        }
+        if (!candidate && entry.halvings < entry.finest && entry.finest != notLoaded && !entry.coming.valid() &&
+            entry.lastUsed == frame_ && frame_ - entry.firstDrawn >= framesBeforeShrinking)
+            candidate = &entry;
+    }
+    if (candidate)
+        candidate->smaller = decoding(*candidate->texture.lock(), candidate->finest, std::launch::async);
+}
+
 void PictureCache::dropUnused()
 {
+    // A later page of the atlas that nothing drawn lately lies on is given back whole.
+    std::unordered_map<const Page*, std::int64_t> lastOnPage;
+    for (const auto& [texture, entry] : entries_)
+        for (const Patch& patch : entry.patches)
+            if (patch.slot.lease && patch.slot.page->id() != atlas_.firstPage()) {
+                std::int64_t& last = lastOnPage[patch.slot.page.get()];
+                last = std::max(last, entry.lastUsed);
+            }
+    std::erase_if(entries_, [&](const auto& item) {
+        return std::ranges::any_of(item.second.patches, [&](const Patch& patch) {
+            const auto found = lastOnPage.find(patch.slot.page.get());
+            return found != lastOnPage.end() && frame_ - found->second > mostIdlePageFrames;
+        });
+    });
+
     for (;;) {
         std::int64_t oldest = frame_;
         std::size_t idleBytes = 0;

@@ -44,6 +44,11 @@ private:
         std::vector<Patch> patches;
         std::size_t bytes = 0;
         std::int64_t lastUsed = 0;
+        /// The fewest halvings that any frame has drawn it with, since the frame it was first drawn.
+        int finest = notLoaded;
+        std::int64_t firstDrawn = 0;
+        /// A copy at the size that is drawn, for one that was loaded larger.
+        std::future<std::vector<Level>> smaller;
     };
 
     Entry& use(const stage::Texture& texture);
@@ -51,6 +56,8 @@ private:
     void loadNow(std::vector<Entry*> missing);
     void loadAhead(const stage::DrawList& list);
     void upload(Entry& entry);
+    void store(Entry& entry, const std::vector<Level>& levels);
+    void shrinkOverlarge();
     void dropUnused();
     const Patch* patch(const stage::Texture& texture, int halvings) const;
 
