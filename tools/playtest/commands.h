@@ -37,8 +37,8 @@ int monkey(const MonkeyOptions& options);
 /// Photographs every screen at each content size, a folder for each. Plays the stories whose names contain `only`.
 int shots(const std::filesystem::path& folder, const std::string& only);
 
-/// Prints the game's speed and memory beside their targets. With a probe's name, it is one of the benchmark's own
-/// child processes.
-int benchmark(const std::string& probe);
+/// Prints the game's speed and memory beside their targets, or only the part named by `only`. With a probe's name, it
+/// is one of the benchmark's own child processes.
+int benchmark(const std::string& probe, const std::string& only);
 
 } // namespace playtest

@@ -79,25 +79,6 @@ double Samples::quantile(double fraction) const
     return sorted.at(std::lround(fraction * (size() - 1)));
 }
 
-void showBare(Stage& stage)
-{
-    // The upper two are blended: the software driver does not draw what an opaque picture covers.
-    for (const auto& [name, alpha] : {std::pair{"city", 1.0}, {"dwarves", 0.5}, {"elves", 0.5}})
-        stage.root()
-            .add<Image>(fmt::format("image/comix/{}.png", name))
-            .sized(screen.x, screen.y)
-            .at(stage.centre())
-            .faded(alpha);
-}
-
-Frames bareFrames()
-{
-    headless::Host bare(screen);
-    showBare(bare.stage);
-    host::Camera camera;
-    return film(bare, camera, Speed::fastest, [&] { bare.frames(300); });
-}
-
 Frames levelFrames()
 {
     LevelRig game(screen);
@@ -153,6 +134,45 @@ std::vector<std::pair<std::string, double>> sceneBuilds()
         builds.emplace_back(grandest.text(), longestFrame(1s));
     }
     return builds;
+}
+
+std::vector<std::pair<std::string, double>> textureMemory()
+{
+    LevelRig game(screen);
+    host::Camera camera;
+    std::vector<std::pair<std::string, double>> scenes;
+    // Long enough for what loads ahead to arrive, and for what the scene before left to go.
+    const auto settle = [&](const std::string& scene, Millis span = 4s) {
+        watch(game, camera, span);
+        scenes.emplace_back(scene, host::Page::bytesInUse() / double(1 << 20));
+    };
+
+    game.launch();
+    game.skipTutorials();
+    // The title's pictures load during the splash.
+    watch(game, camera, 3s);
+    settle("title");
+    for (const Location location : locations)
+        game.archives.install(packOf(location));
+    game.shell().show_map();
+    settle("map");
+    // As if the player had scrolled up to the last house and tapped it.
+    game.shell().temp_obj.map_y = 0;
+    const HouseId last = HouseId::ofLevel(levelCount);
+    game.shell().set_lvl(levelCount);
+    game.shell().load_house_stats(last);
+    game.shell().show_game();
+    settle("level");
+    film(game, camera, Speed::fastest, [&] {
+        while (!game.level().state.decided())
+            playAtLeisure(game);
+    });
+    game.shell().show_map();
+    watch(game, camera, 1s);
+    for (int second = 0; second < 30 && !game.scene<map::MapScene>()->inputEnabled(); ++second)
+        watch(game, camera, 1s);
+    settle("map after a level");
+    return scenes;
 }
 
 double simulationSpeed()

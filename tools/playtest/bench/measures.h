@@ -20,23 +20,32 @@ struct Frames {
     Samples drawCalls;
 };
 
-/// What the game is compared with: three full-screen pictures.
-void showBare(stage::Stage& stage);
-
-Frames bareFrames();
 /// The last level, from its first move to its win window, with chains held and parts left to glow.
 Frames levelFrames();
 /// The map, with every house rebuilt, dragged from its foot to its top.
 Frames mapFrames();
 /// The longest frame of the change to each scene, which is the one that builds and first draws it.
 std::vector<std::pair<std::string, double>> sceneBuilds();
+/// In MB: what the driver holds for pictures, a few seconds into each scene.
+std::vector<std::pair<std::string, double>> textureMemory();
 /// Game time over real time, for the bot playing without drawing.
 double simulationSpeed();
 
-/// Launch and memory need a process of their own, which is this program again: `runProbe` there, the rest here.
+/// The figures of the game and of the bare program, taken in turns so that both see the machine alike.
+struct Turns {
+    Samples bare, game;
+};
+
+/// Launch and memory need a process of their own, which is this program again: `runProbe` there, the rest here. What
+/// the game is held against is the program `bare` beside this one: a window with three full-screen pictures and 150
+/// sprites, which draws before it loads.
 void runProbe(const std::string& name);
-double launchTime(bool bare);
-/// In MB: the resident size after each location of a whole campaign, and last the peak. Bare has only the peak.
-Samples memoryUse(bool bare);
+/// Until the first frame is shown.
+Turns launchTimes();
+/// The median of the bare program's frames, each drawn to its end.
+double bareFrameTime();
+/// In MB: for the game the resident size after each location of a whole campaign, and last the peak; the bare
+/// program's peak before and after.
+Turns memoryUse();
 
 } // namespace playtest::bench

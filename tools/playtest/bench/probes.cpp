@@ -21,17 +21,28 @@ void report(double figure)
     fmt::print("{}{}\n", mark, figure);
 }
 
-Samples ask(const std::string& probe)
+Samples figuresOf(const std::string& command, const std::string& what)
 {
-    const std::string command = fmt::format("exec /proc/{}/exe bench --probe {}", getpid(), probe);
     FILE* output = popen(command.c_str(), "r");
     Samples figures;
     for (char line[4096]; output && std::fgets(line, sizeof line, output);)
         if (std::string_view(line).starts_with(mark))
             figures.push_back(toNumber(line + mark.size()).value());
     if (!output || pclose(output) != 0 || figures.empty())
-        throw std::runtime_error("the probe " + probe + " failed");
+        throw std::runtime_error(what + " failed");
     return figures;
+}
+
+Samples ask(const std::string& probe)
+{
+    return figuresOf(fmt::format("exec /proc/{}/exe bench --probe {}", getpid(), probe), "the probe " + probe);
+}
+
+/// The bare program lies beside this one.
+Samples askBare(const std::string& arguments)
+{
+    const auto bare = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bare";
+    return figuresOf(fmt::format("exec {} {}", bare.string(), arguments), "bare " + arguments);
 }
 
 /// The same clock in every process.
@@ -61,26 +72,13 @@ void reportFirstFrame(host::Window& window, Stage& stage)
     });
 }
 
-void probeLaunch(bool bare)
+void probeLaunch()
 {
     host::Window window("Skarvel", screen, host::findGameData() / "resources/icon.png");
-    if (bare) {
-        headless::Host plain(screen);
-        showBare(plain.stage);
-        return reportFirstFrame(window, plain.stage);
-    }
     const ScratchFolder documents;
     host::Desktop desktop(host::findGameData(), documents.path, screen);
     const app::App game(desktop.stage(), desktop.platform());
     reportFirstFrame(window, desktop.stage());
-}
-
-void drawBare(host::Camera& camera)
-{
-    headless::Host plain(screen);
-    showBare(plain.stage);
-    for (int frame = 0; frame < 30; ++frame)
-        camera.draw(plain.stage);
 }
 
 void drawCampaign(host::Camera& camera)
@@ -116,27 +114,37 @@ void runProbe(const std::string& name)
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", false);
     setenv("SDL_AUDIODRIVER", "dummy", false);
-    const bool bare = name.ends_with("bare");
-    if (name.starts_with("launch"))
-        return probeLaunch(bare);
+    if (name == "launch")
+        return probeLaunch();
     host::Camera camera;
-    bare ? drawBare(camera) : drawCampaign(camera);
+    drawCampaign(camera);
     report(megabytes("VmHWM:"));
 }
 
-double launchTime(bool bare)
+Turns launchTimes()
 {
-    Samples times;
-    for (int run = 0; run < 7; ++run) {
-        const double began = now();
-        times.push_back(ask(bare ? "launch-bare" : "launch").front() - began);
+    Turns turns;
+    for (int turn = 0; turn < 7; ++turn) {
+        double began = now();
+        turns.bare.push_back(askBare("launch").front() - began);
+        began = now();
+        turns.game.push_back(ask("launch").front() - began);
     }
-    return times.quantile(0.5);
+    return turns;
 }
 
-Samples memoryUse(bool bare)
+double bareFrameTime()
 {
-    return ask(bare ? "memory-bare" : "memory");
+    return askBare("frames 300").front();
+}
+
+Turns memoryUse()
+{
+    Turns turns;
+    turns.bare = askBare("memory");
+    turns.game = ask("memory");
+    turns.bare.push_back(askBare("memory").front());
+    return turns;
 }
 
 } // namespace playtest::bench

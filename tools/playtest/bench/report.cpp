@@ -8,59 +8,90 @@ namespace {
 
 using namespace bench;
 
-void print(std::string_view figure, double value, std::string_view unit, std::string_view target, bool met)
+void print(std::string_view figure, double value, std::string_view unit, std::string_view target,
+           std::string_view verdict)
 {
-    fmt::print("{:<44}{:>8.2f} {:<4}{:<34}{}\n", figure, value, unit, target, met ? "met" : "MISSED");
+    fmt::print("{:<44}{:>8.2f} {:<4}{:<34}{}\n", figure, value, unit, target, verdict);
     std::fflush(stdout);
 }
 
 void atMost(std::string_view figure, double value, double limit, std::string_view unit, std::string_view basis = {})
 {
-    print(figure, value, unit, fmt::format("at most {:.4g} {}", limit, basis), value <= limit);
+    print(figure, value, unit, fmt::format("at most {:.4g} {}", limit, basis), value <= limit ? "met" : "MISSED");
 }
 
 void reportFrames()
 {
-    const double bare = bareFrames().whole.quantile(0.5);
-    const std::string basis = fmt::format("(3 x bare, {:.2f})", bare);
-    const Frames level = levelFrames(), map = mapFrames();
+    // Bare takes its turns before, between and after the game's.
+    Samples bare{{bareFrameTime()}};
+    const Frames level = levelFrames();
+    bare.push_back(bareFrameTime());
+    const Frames map = mapFrames();
+    bare.push_back(bareFrameTime());
+    const double bareMedian = bare.quantile(0.5);
+    const std::string basis = fmt::format("(3 x bare, {:.2f})", bareMedian);
     atMost("own work per frame, median", level.own.quantile(0.5), 0.5, "ms");
     atMost("own work per frame, 99th percentile", level.own.quantile(0.99), 2, "ms");
-    atMost("whole frame, level, median", level.whole.quantile(0.5), 3 * bare, "ms", basis);
-    atMost("whole frame, map, median", map.whole.quantile(0.5), 3 * bare, "ms", basis);
+    for (const auto& [scene, frames] : {std::pair{"level", &level}, {"map", &map}}) {
+        const double median = frames->whole.quantile(0.5);
+        atMost(fmt::format("whole frame, {}, median", scene), median, 3 * bareMedian, "ms", basis);
+        print("  as a share of bare's", median / bareMedian, "x", "", "");
+    }
     atMost("most draw calls in a frame", std::max(level.drawCalls.quantile(1), map.drawCalls.quantile(1)), 60, "");
     atMost("worst frame while the map scrolls by", map.whole.quantile(1), 33, "ms");
 }
 
 void reportLoading()
 {
-    const double bare = launchTime(true);
-    atMost("launch to first frame", launchTime(false), 1.5 * bare, "ms", fmt::format("(1.5 x bare, {:.0f})", bare));
+    const Turns launches = launchTimes();
+    const double bare = launches.bare.quantile(0.5), game = launches.game.quantile(0.5);
+    atMost("launch to first frame", game, 1.3 * bare, "ms", fmt::format("(1.3 x bare, {:.0f})", bare));
+    print("  as a share of bare's", game / bare, "x", "at most 1.3", game <= 1.3 * bare ? "met" : "MISSED");
     for (const auto& [scene, time] : sceneBuilds())
         atMost("building and first draw: " + scene, time, 100, "ms");
 }
 
+void reportTextures()
+{
+    for (const auto& [scene, megabytes] : textureMemory()) {
+        const std::string figure = "texture memory: " + scene;
+        if (scene == "map")
+            atMost(figure, megabytes, 40, "MB");
+        else
+            print(figure, megabytes, "MB", "", "");
+    }
+}
+
 void reportMemory()
 {
-    const double bare = memoryUse(true).back();
-    const Samples game = memoryUse(false);
-    atMost("peak memory over 80 levels", game.back(), bare + 120, "MB", fmt::format("(bare, {:.0f}, + 120)", bare));
+    const Turns turns = memoryUse();
+    const double bare = turns.bare.quantile(0.5);
+    const Samples& game = turns.game;
+    atMost("peak memory over 80 levels", game.back(), bare + 90, "MB", fmt::format("(bare, {:.0f}, + 90)", bare));
+    print("  beyond bare's", game.back() - bare, "MB", "", "");
     fmt::print("memory after 20, 40, 60 and 80 levels: {:.0f} MB\n", fmt::join(game.begin(), game.end() - 1, ", "));
 }
 
 } // namespace
 
-int benchmark(const std::string& probe)
+int benchmark(const std::string& probe, const std::string& only)
 {
     if (!probe.empty()) {
         runProbe(probe);
         return 0;
     }
-    reportFrames();
-    reportLoading();
-    const double speed = simulationSpeed();
-    print("play without drawing, times real time", speed, "", "at least 300", speed >= 300);
-    reportMemory();
+    const auto part = [&](std::string_view name, void (*report)()) {
+        if (only.empty() || only == name)
+            report();
+    };
+    part("frames", reportFrames);
+    part("loading", reportLoading);
+    part("textures", reportTextures);
+    part("frames", [] {
+        const double speed = simulationSpeed();
+        print("play without drawing, times real time", speed, "", "at least 300", speed >= 300 ? "met" : "MISSED");
+    });
+    part("memory", reportMemory);
     return 0;
 }
 
