@@ -38,6 +38,8 @@ void App::defineScenes()
 std::unique_ptr<Scene> App::buildLevel()
 {
     try {
+        // Before the level's own pictures, so that the effects are the first to load.
+        game_art.readyEffects();
         return std::make_unique<level::LevelScene>(shell, game_art);
     } catch (const std::runtime_error& error) {
         game_art.releaseArt();

@@ -24,7 +24,6 @@ LevelScene::LevelScene(Shell& shell, art::ArtRegistry& game_art)
       state(setup),
       layers(*this, shell.scl / 3)
 {
-    game_art.readyEffects();
     board.start();
     onFrame([this] { screenFrame(); });
     if (shell.options_alternative)

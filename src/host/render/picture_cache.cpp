@@ -184,57 +184,35 @@ void PictureCache::loadAhead(const DrawList& list)
 
 void PictureCache::upload(Entry& entry)
 {
+    entry.patches.clear();
+    entry.bytes = 0;
     try {
-        store(entry, entry.coming.get());
+        for (const auto& [bitmap, ink, opaque] : entry.coming.get()) {
+            entry.patches.push_back(
+                {bitmap.pixels.empty() ? Slot{} : atlas_.store(bitmap), ink, opaque, bitmap.pixels.size()});
+            entry.bytes += bitmap.pixels.size();
+        }
     } catch (const FileError& error) {
         std::fprintf(stderr, "%s\n", error.what());
-        entry.patches.clear();
-        entry.bytes = 0;
         // Counts as loaded in full, so it is not tried again.
         entry.halvings = 0;
     }
 }
 
-void PictureCache::store(Entry& entry, const std::vector<Level>& levels)
-{
-    entry.patches.clear();
-    entry.bytes = 0;
-    for (const auto& [bitmap, ink, opaque] : levels) {
-        entry.patches.push_back({bitmap.pixels.empty() ? Slot{} : atlas_.store(bitmap), ink, opaque});
-        entry.bytes += bitmap.pixels.size();
-    }
-}
-
-/// One that was loaded ahead at a guess, larger than it is drawn. Only ever one at a time, in the background; what is
-/// drawn meanwhile, and afterwards, is the same.
+/// One that was loaded ahead at a guess, larger than it has been drawn since. Its smaller copies are the same as if it
+/// had been loaded at the size that is drawn, so only the larger ones go.
 void PictureCache::shrinkOverlarge()
 {
-    Entry* candidate = nullptr;
     for (auto& [texture, entry] : entries_) {
-        if (entry.smaller.valid()) {
-            if (entry.smaller.wait_for(0s) != std::future_status::ready)
-                return;
-            std::vector<Level> levels;
-            try {
-                levels = entry.smaller.get();
-            } catch (const FileError&) {
-                // What it has stays, and it is not tried again.
-                entry.finest = entry.halvings;
-                return;
-            }
-            // Unless it has been drawn larger since, or is being loaded again.
-            if (entry.finest > entry.halvings && !entry.coming.valid()) {
-                store(entry, levels);
-                entry.halvings = entry.finest;
-            }
-            return;
-        }
-        if (!candidate && entry.halvings < entry.finest && entry.finest != notLoaded && !entry.coming.valid() &&
-            entry.lastUsed == frame_ && frame_ - entry.firstDrawn >= framesBeforeShrinking)
-            candidate = &entry;
+        const int surplus = entry.finest - entry.halvings;
+        if (entry.finest == notLoaded || surplus <= 0 || std::ssize(entry.patches) <= surplus || entry.coming.valid() ||
+            entry.lastUsed != frame_ || frame_ - entry.firstDrawn < framesBeforeShrinking)
+            continue;
+        for (int level = 0; level < surplus; ++level)
+            entry.bytes -= entry.patches[level].bytes;
+        entry.patches.erase(entry.patches.begin(), entry.patches.begin() + surplus);
+        entry.halvings = entry.finest;
     }
-    if (candidate)
-        candidate->smaller = decoding(*candidate->texture.lock(), candidate->finest, std::launch::async);
 }
 
 void PictureCache::dropUnused()

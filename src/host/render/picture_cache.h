@@ -16,6 +16,7 @@ struct Patch {
     /// The part of the picture that the slot holds, in fractions of its size; the rest is clear.
     stage::Box ink;
     bool opaque = false;
+    std::size_t bytes = 0;
 
     /// From fractions of the picture to fractions of the page.
     stage::Transform toPage() const;
@@ -44,11 +45,9 @@ private:
         std::vector<Patch> patches;
         std::size_t bytes = 0;
         std::int64_t lastUsed = 0;
-        /// The fewest halvings that any frame has drawn it with, since the frame it was first drawn.
+        /// The fewest halvings that it has been drawn with, since the frame it was first drawn.
         int finest = notLoaded;
         std::int64_t firstDrawn = 0;
-        /// A copy at the size that is drawn, for one that was loaded larger.
-        std::future<std::vector<Level>> smaller;
     };
 
     Entry& use(const stage::Texture& texture);
@@ -56,7 +55,6 @@ private:
     void loadNow(std::vector<Entry*> missing);
     void loadAhead(const stage::DrawList& list);
     void upload(Entry& entry);
-    void store(Entry& entry, const std::vector<Level>& levels);
     void shrinkOverlarge();
     void dropUnused();
     const Patch* patch(const stage::Texture& texture, int halvings) const;

@@ -48,6 +48,16 @@ Frames watch(headless::Host& game, host::Camera& camera, Millis span)
     });
 }
 
+/// As a player comes to it, so that the scene before gives its pictures up.
+void showLevel(LevelRig& game, int levelNumber)
+{
+    const HouseId house = HouseId::ofLevel(levelNumber);
+    game.archives.install(packOf(house.loc));
+    game.shell().set_lvl(levelNumber);
+    game.shell().load_house_stats(house);
+    game.shell().show_game();
+}
+
 void rebuildEveryHouse(LevelRig& game)
 {
     for (const HouseId house : allHouses())
@@ -83,8 +93,8 @@ Frames levelFrames()
 {
     LevelRig game(screen);
     game.skipTutorials();
-    game.enterLevel(levelCount);
     host::Camera camera;
+    showLevel(game, levelCount);
     watch(game, camera, 2s);
     return film(game, camera, Speed::fastest, [&] {
         while (!game.level().state.decided())
@@ -158,10 +168,7 @@ std::vector<std::pair<std::string, double>> textureMemory()
     settle("map");
     // As if the player had scrolled up to the last house and tapped it.
     game.shell().temp_obj.map_y = 0;
-    const HouseId last = HouseId::ofLevel(levelCount);
-    game.shell().set_lvl(levelCount);
-    game.shell().load_house_stats(last);
-    game.shell().show_game();
+    showLevel(game, levelCount);
     settle("level");
     film(game, camera, Speed::fastest, [&] {
         while (!game.level().state.decided())

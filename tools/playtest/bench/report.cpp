@@ -37,7 +37,8 @@ void reportFrames()
         atMost(fmt::format("whole frame, {}, median", scene), median, 3 * bareMedian, "ms", basis);
         print("  as a share of bare's", median / bareMedian, "x", "", "");
     }
-    atMost("most draw calls in a frame", std::max(level.drawCalls.quantile(1), map.drawCalls.quantile(1)), 60, "");
+    atMost("most draw calls in a frame, level", level.drawCalls.quantile(1), 60, "");
+    atMost("most draw calls in a frame, map", map.drawCalls.quantile(1), 60, "");
     atMost("worst frame while the map scrolls by", map.whole.quantile(1), 33, "ms");
 }
 
