@@ -33,6 +33,11 @@ LevelScene::LevelScene(Shell& shell, art::ArtRegistry& game_art)
     tutorials.start();
 }
 
+LevelScene::~LevelScene()
+{
+    board.close();
+}
+
 std::vector<FilePath> LevelScene::largePictures(HouseId house)
 {
     return {house.picture("house.png"), house.picture("setka.png"), house.picture("aparts.png"),

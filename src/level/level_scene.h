@@ -23,10 +23,12 @@ public:
     /// Builds the profile's current level, whose column must have been loaded. Throws a `std::runtime_error` that
     /// says what is wrong with the level's rows or pictures.
     LevelScene(Shell& shell, art::ArtRegistry& game_art);
+    /// Stops the board first, so that no hold let go of as the concerns and boosters go can run it again.
+    ~LevelScene() override;
 
     static std::vector<FilePath> largePictures(HouseId house);
 
-    // Built in this order: each may use those above it from its constructor on.
+    // Built in this order: each may use those above it from its constructor on, and hold a reference to those below.
     Shell& shell;
     art::ArtRegistry& game_art;
     const LevelSetup setup;

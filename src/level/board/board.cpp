@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace level {
 
 using match3::Cell;
@@ -39,22 +41,57 @@ void Board::start()
 /// New pieces wait in a row above the board, where they must not show. Only a booster takes pieces up there.
 void Board::clipAtTube()
 {
-    layers_.board.setMask("image/masks/bar_hh.png").y = holds_.contains(Hold::booster) ? -H : level_.hud.center_tube.y;
+    layers_.board.setMask("image/masks/bar_hh.png").y = heldFor(Hold::booster) ? -H : level_.hud.center_tube.y;
 }
 
-void Board::hold(Hold reason)
+Board::~Board()
 {
-    holds_.insert(reason);
+    detachHolds();
+}
+
+void Board::close()
+{
+    detachHolds();
+    game.stop();
+}
+
+void Board::detachHolds()
+{
+    for (BoardHold* hold : std::exchange(holds_, {}))
+        hold->taken_ = false;
+}
+
+bool Board::heldFor(Hold reason) const
+{
+    return std::ranges::any_of(holds_, [reason](const BoardHold* hold) { return hold->reason() == reason; });
+}
+
+void Board::hold(BoardHold& hold)
+{
+    if (!std::exchange(hold.taken_, true))
+        holds_.push_back(&hold);
     clipAtTube();
     game.pause();
 }
 
-void Board::release(Hold reason)
+void Board::release(BoardHold& hold)
 {
-    holds_.erase(reason);
+    hold.taken_ = false;
+    std::erase(holds_, &hold);
     clipAtTube();
     if (!held())
         game.resume();
+}
+
+void BoardHold::take()
+{
+    board_.hold(*this);
+}
+
+void BoardHold::end()
+{
+    if (taken_)
+        board_.release(*this);
 }
 
 Vec Board::cellToScreen(Cell cell) const
@@ -200,14 +237,9 @@ void Board::onScoreChange(const match3::TaskProgress& progress)
     level_.tutorials.scoreChanged();
 }
 
-/// The board waits from now on, so that no second task is completed before this one's part is placed.
 void Board::onCompleteTask()
 {
-    hold(Hold::part);
-    level_.after(500ms, [this] {
-        level_.overlays.Freeze_m3();
-        level_.house.earnPart();
-    });
+    level_.house.taskCompleted();
 }
 
 void Board::onGameEnd(match3::GameEndEvent::Name name)

@@ -7,30 +7,59 @@
 
 namespace level {
 
-/// A reason for the board to wait. It runs again when none is left.
+/// A reason for the board to wait, each held by one owner through a `BoardHold`. It runs again when none is held.
 enum class Hold {
-    /// Pieces burst or thaw. The first of them to finish ends the wait.
+    /// `PieceEffects`: pieces burst or thaw. The first of them to finish ends the wait.
     burst,
-    /// A chain is on its way to the dragon.
+    /// `Dragons`: a chain is on its way to the dragon, until the shade over the board has faded out again.
     hit,
-    /// From a completed task until its part is placed.
+    /// `House`: from a completed task until its part is placed.
     part,
-    /// A magnet or a staff is at work.
+    /// The magnet or staff at work (`M3Consumable`), from the piece it takes until the pieces are collected.
     booster,
+};
+
+class Board;
+
+/// One pause of the board, owned by the concern that needs it. It holds from `take` until `end`, or until the object
+/// goes, so no lost event or early teardown can leave the board held.
+class BoardHold {
+public:
+    /// The board need not be built yet; it is first used by `take`.
+    BoardHold(Board& board, Hold reason) : board_(board), reason_(reason) {}
+    ~BoardHold() { end(); }
+    BoardHold(const BoardHold&) = delete;
+    BoardHold& operator=(const BoardHold&) = delete;
+
+    /// Taking it again while it holds pauses the board once more, and still one `end` frees it.
+    void take();
+    void end();
+    bool taken() const { return taken_; }
+    Hold reason() const { return reason_; }
+
+private:
+    friend class Board;
+
+    Board& board_;
+    const Hold reason_;
+    bool taken_ = false;
 };
 
 class Board : Concern {
 public:
     explicit Board(LevelScene& level);
+    /// Forgets the holds that outlive it, so that none of them reaches it.
+    ~Board();
 
-    /// Pause it through `hold` and `release` only.
+    /// Pause it through a `BoardHold` only.
     match3::Game game;
 
     /// Lets the pieces fall in, from behind the HUD's tube.
     void start();
-    void hold(Hold reason);
-    void release(Hold reason);
+    /// The level is going: the board stops for good, and lets go of its holds without running again.
+    void close();
     bool held() const { return !holds_.empty(); }
+    bool heldFor(Hold reason) const;
     /// No shuffle can give it a chain any more.
     bool stuck() const { return stuck_; }
     /// A window hides the board while it covers it.
@@ -47,6 +76,12 @@ public:
     bool offersChainOf(Element element) const;
 
 private:
+    friend class BoardHold;
+
+    void hold(BoardHold& hold);
+    void release(BoardHold& hold);
+    void detachHolds();
+
     match3::Params wiredParams();
     void onItemEvent(const match3::ItemEvent& event);
     void onSelected(match3::Item& piece, int index);
@@ -62,7 +97,8 @@ private:
     void praise(int delta_elm);
     void clipAtTube();
 
-    std::set<Hold> holds_;
+    /// The holds taken, each once.
+    std::vector<BoardHold*> holds_;
     bool stuck_ = false;
 };
 

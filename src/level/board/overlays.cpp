@@ -23,14 +23,9 @@ Rect& Overlays::addShade()
     return shade;
 }
 
-void Overlays::Fade_m3(bool on)
+Tween& Overlays::Fade_m3(bool on)
 {
-    if (on) {
-        level_.board.hold(Hold::hit);
-        shadeTo(fade_, 1, 550ms);
-    } else {
-        shadeTo(fade_, 0, 350ms).onDone([this] { level_.board.release(Hold::hit); });
-    }
+    return on ? shadeTo(fade_, 1, 550ms) : shadeTo(fade_, 0, 350ms);
 }
 
 void Overlays::Freeze_m3()
@@ -41,7 +36,6 @@ void Overlays::Freeze_m3()
 void Overlays::anti_Freeze()
 {
     shadeTo(freeze_, 0, 350ms);
-    level_.board.release(Hold::part);
 }
 
 } // namespace level

@@ -1,5 +1,5 @@
-/// The two shades over the board, each of which also holds it: the fade while a chain flies to the dragon, and the
-/// freeze while a part of the house waits to be placed.
+/// The two shades over the board: the fade while a chain flies to the dragon, and the freeze while a part of the house
+/// waits to be placed. They only show; whoever holds the board darkens it.
 #pragma once
 
 #include "level/concern.h"
@@ -10,7 +10,8 @@ class Overlays : Concern {
 public:
     explicit Overlays(LevelScene& level);
 
-    void Fade_m3(bool on);
+    /// The fading out ends with the returned tween, unless the shade darkens again first.
+    Tween& Fade_m3(bool on);
     void Freeze_m3();
     void anti_Freeze();
 

@@ -7,6 +7,8 @@
 
 namespace level {
 
+PieceEffects::PieceEffects(LevelScene& level) : Concern(level), burst_(level.board, Hold::burst) {}
+
 void PieceEffects::transitionBeat(Item& piece)
 {
     const double rest = marks(piece).scaleB;
@@ -148,8 +150,8 @@ Sprite& PieceEffects::burst(Item& piece, const std::string& artName, Millis time
 
 void PieceEffects::holdBoardFor(Millis time)
 {
-    level_.board.hold(Hold::burst);
-    level_.after(time, [this] { level_.board.release(Hold::burst); });
+    burst_.take();
+    level_.after(time, [this] { burst_.end(); });
 }
 
 void PieceEffects::damage(Item& piece)

@@ -1,7 +1,7 @@
 /// What the pieces of the board do for show: they beat, dim, shake, glitter in a chain, burst and thaw.
 #pragma once
 
-#include "level/concern.h"
+#include "level/board/board.h"
 #include "match3/item.h"
 
 namespace level {
@@ -23,7 +23,8 @@ struct PieceMarks {
 class PieceEffects : Concern {
 public:
     using Item = match3::Item;
-    using Concern::Concern;
+    /// Built before the board, which it first holds once play has begun.
+    explicit PieceEffects(LevelScene& level);
 
     PieceMarks& marks(const Item& piece) { return marks_[piece.serial()]; }
 
@@ -54,6 +55,8 @@ private:
     Sprite& burst(Item& piece, const std::string& artName, Millis time);
     void holdBoardFor(Millis time);
 
+    /// Each burst or thaw takes it for its time; the first to finish ends it.
+    BoardHold burst_;
     std::map<int, PieceMarks> marks_;
 };
 

@@ -10,7 +10,8 @@ constexpr Millis pullTime = 500ms;
 
 } // namespace
 
-M3Consumable::M3Consumable(LevelScene& level, Booster kind) : Group(level.stage()), Concern(level)
+M3Consumable::M3Consumable(LevelScene& level, Booster kind)
+    : Group(level.stage()), Concern(level), hold_(level.board, Hold::booster)
 {
     add<Image>(ui::boosterPicture(kind));
     at(stage().centre()).scaled(0.32 * scl);
@@ -67,7 +68,7 @@ void M3Consumable::withdraw()
 void M3Consumable::begin(const std::string& sound, Millis coverStays)
 {
     shell_.sound_play(sound);
-    level_.board.hold(Hold::booster);
+    hold_.take();
     cancelTweens();
     cover_->tween(200ms).delay(coverStays).fadeTo(0).thenRemove();
 }
@@ -76,7 +77,7 @@ void M3Consumable::collect(const match3::Items& pieces)
 {
     showAllItems();
     level_.board.game.removeItems(pieces, true);
-    level_.board.release(Hold::booster);
+    hold_.end();
 }
 
 void Magnet::attract(match3::Item& piece)

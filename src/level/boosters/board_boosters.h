@@ -1,7 +1,7 @@
 /// The two boosters that work on the board. Each hovers over the house until the player picks a piece for it.
 #pragma once
 
-#include "level/concern.h"
+#include "level/board/board.h"
 #include "match3/item.h"
 
 namespace level {
@@ -27,6 +27,8 @@ private:
     void hideNoComboItems();
     void showAllItems();
 
+    /// From the piece it takes until the pieces are collected, or until it goes.
+    BoardHold hold_;
     Ref<Rect> cover_;
     Handle dimming_;
 };

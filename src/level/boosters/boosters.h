@@ -20,7 +20,7 @@ public:
 
     /// A magnet or a staff waits for its piece, or a robot wanders.
     bool anyOut() const { return waiting_ || robot_; }
-    /// A piece was selected: a waiting magnet or staff takes it, and keeps `Hold::booster` on the board meanwhile.
+    /// A piece was selected: a waiting magnet or staff takes it, and holds the board meanwhile.
     void onSelected(match3::Item& piece);
 
     /// The robot that is out, if any. Its position is on the screen.

@@ -17,7 +17,7 @@ std::string angrySound(DragonKind kind, Random& random)
 
 } // namespace
 
-Dragons::Dragons(LevelScene& level) : Concern(level)
+Dragons::Dragons(LevelScene& level) : Concern(level), hit_(level.board, Hold::hit)
 {
     for (const KindWeight& kind : setup_.dragonKinds)
         level.game_art.loadData(kind.id);
@@ -186,6 +186,7 @@ double Dragons::takeChain(const match3::Items& pieces)
 
 void Dragons::DamageDrake(DragonUnit& dragon, const match3::Items& pieces)
 {
+    hit_.take();
     level_.overlays.Fade_m3(true);
     dragon.damaging = true;
 
@@ -225,7 +226,7 @@ void Dragons::flyPiece(match3::Item& piece, Vec aim, Millis delay, Millis time, 
 
 void Dragons::suffer()
 {
-    level_.after(500ms, [this] { level_.overlays.Fade_m3(false); });
+    level_.after(500ms, [this] { level_.overlays.Fade_m3(false).onDone([this] { hit_.end(); }); });
     DragonUnit* dragon = living();
     if (!dragon)
         return;

@@ -1,7 +1,7 @@
 /// The level's dragons: they come in waves, one at a time, burn the house, are hit by chains and die.
 #pragma once
 
-#include "level/concern.h"
+#include "level/board/board.h"
 #include "level/dragons/gauges.h"
 #include "match3/events.h"
 
@@ -40,6 +40,8 @@ private:
     void flyPiece(match3::Item& piece, Vec aim, Millis delay, Millis time, bool withSuper);
     void suffer();
 
+    /// From a hit's first piece until the shade has faded out again.
+    BoardHold hit_;
     Ref<DragonUnit> dragon_;
     Ref<DragonGauges> gauges_;
     Millis untilSpawn_ = spawnWait;

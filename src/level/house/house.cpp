@@ -28,6 +28,7 @@ double raiseOf(int levelNumber)
 
 House::House(LevelScene& level)
     : Concern(level),
+      partHold_(level.board, Hold::part),
       body_(addPicture("house.png")),
       grid_(addPicture("setka.png")),
       houseSlots_(layers_.house.add<Group>())
@@ -93,6 +94,15 @@ void House::step()
 }
 
 // Birth
+
+void House::taskCompleted()
+{
+    partHold_.take();
+    level_.after(500ms, [this] {
+        level_.overlays.Freeze_m3();
+        earnPart();
+    });
+}
 
 void House::earnPart()
 {
@@ -209,6 +219,7 @@ void House::placePart(HousePart& part)
     state_.lastStep = LastStep::placedPart;
     level_.hud.goals.rebuild();
     level_.overlays.anti_Freeze();
+    partHold_.end();
 }
 
 // Fire

@@ -2,7 +2,7 @@
 /// may burn and be earned again.
 #pragma once
 
-#include "level/concern.h"
+#include "level/board/board.h"
 #include "level/house/house_part.h"
 
 namespace level {
@@ -22,7 +22,9 @@ public:
     /// The part that waits on the board, from its birth until it is placed.
     HousePart* part() const { return part_.get(); }
 
-    /// A task is done: brings its part as soon as there is one that is not burning.
+    /// The board waits from now on, so that no second task is completed before this one's part is placed.
+    void taskCompleted();
+    /// Brings the task's part as soon as there is one that is not burning.
     void earnPart();
 
     /// The waiting part, when a finger there can take it.
@@ -52,6 +54,8 @@ private:
     void kindle(HousePart& part);
     void placePart(HousePart& part);
 
+    /// From a completed task until its part is placed.
+    BoardHold partHold_;
     Image& body_;
     Image& grid_;
     Group& houseSlots_;
