@@ -1,6 +1,29 @@
 #include "level/state.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace level {
+
+bool allowed(LevelPhase from, LevelPhase to)
+{
+    switch (from) {
+    case LevelPhase::playing: return to == LevelPhase::movesOffered || to == LevelPhase::won || to == LevelPhase::lost;
+    case LevelPhase::movesOffered: return to == LevelPhase::playing || to == LevelPhase::lost;
+    case LevelPhase::won:
+    case LevelPhase::lost: return false;
+    }
+    return false;
+}
+
+void LevelState::moveTo(LevelPhase next)
+{
+    if (!allowed(phase_, next))
+        throw std::logic_error(
+            fmt::format("a level cannot go from phase {} to {}", static_cast<int>(phase_), static_cast<int>(next)));
+    phase_ = next;
+}
 
 LevelState::LevelState(const LevelSetup& setup) : stats_obj{.moves = setup.max_moves}
 {

@@ -21,6 +21,22 @@ struct Round {
     int missing(Element element) const { return std::max(0, needs[element] - progress[element]); }
 };
 
+/// The course of an attempt: exactly one of these at a time. Each leaves only for those named beside it; any other step
+/// is a programming error, which `LevelState::moveTo` throws.
+enum class LevelPhase {
+    /// Chains are drawn and parts placed. To `movesOffered`, `won` or `lost`.
+    playing,
+    /// Out of moves, the no-moves window offers more. Back to `playing` when they are granted, or on to `lost`.
+    movesOffered,
+    /// From the moment the win begins. It never ends.
+    won,
+    /// From the moment the defeat window begins to open. It never ends.
+    lost,
+};
+
+/// Whether the attempt may go from one phase to the other.
+bool allowed(LevelPhase from, LevelPhase to);
+
 struct LevelState {
     explicit LevelState(const LevelSetup& setup);
 
@@ -34,16 +50,34 @@ struct LevelState {
     bool part_burnt = false;
     int movesBought = 0, videoMovesTaken = 0;
 
-    /// Dragons, waves, effects and burning stand still.
+    /// Dragons, waves, effects and burning stand still. It comes and goes in any phase.
     bool _pause = false;
-    /// Each is set from the moment its window begins to open. `_moves` is cleared when moves are granted.
-    bool _win = false, _defeat = false, _moves = false;
 
-    bool decided() const { return _win || _defeat; }
+    LevelPhase phase() const { return phase_; }
+    /// Throws `std::logic_error` for a step that `allowed` forbids.
+    void moveTo(LevelPhase next);
+    bool _win() const { return phase_ == LevelPhase::won; }
+    bool _defeat() const { return phase_ == LevelPhase::lost; }
+    bool _moves() const { return phase_ == LevelPhase::movesOffered; }
+    bool decided() const { return _win() || _defeat(); }
+
+    // What the phase and the flags allow, read here alone. The scene adds what the state cannot know: whether a
+    // window is on the screen, and whether the scene is being left.
+
+    /// Whether buttons act that are not marked `god`. The last task can be completed behind the pause window, whose
+    /// buttons must go on working.
+    bool buttonsEnabled() const { return phase_ == LevelPhase::playing && (!tasksDone || _pause); }
+    /// Nothing on the board or the house may be touched.
+    bool covered(bool windowOpen, bool leaving) const { return _pause || decided() || windowOpen || leaving; }
+    /// A touch on the board reaches its pieces.
+    bool boardOpen(bool windowOpen, bool leaving) const { return !covered(windowOpen, leaving) && stats_obj.moves > 0; }
     /// None once the last part is placed.
     Round* round() { return parts_round <= std::ssize(rounds) ? &rounds[parts_round - 1] : nullptr; }
     /// Queues that round once more, and gives its task.
     int repeatRound(int number);
+
+private:
+    LevelPhase phase_ = LevelPhase::playing;
 };
 
 } // namespace level

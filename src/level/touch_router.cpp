@@ -16,18 +16,17 @@ TouchRouter::TouchRouter(LevelScene& level) : Concern(level)
 
 bool TouchRouter::buttonsEnabled() const
 {
-    // The last task can be completed behind the pause window, whose buttons must go on working.
-    return !state_.decided() && !state_._moves && (!state_.tasksDone || state_._pause);
+    return state_.buttonsEnabled();
 }
 
 bool TouchRouter::boardOpen() const
 {
-    return !covered() && state_.stats_obj.moves > 0;
+    return state_.boardOpen(level_.windows.open(), shell_.director.leaving());
 }
 
 bool TouchRouter::covered() const
 {
-    return state_._pause || state_.decided() || level_.windows.open() || shell_.director.leaving();
+    return state_.covered(level_.windows.open(), shell_.director.leaving());
 }
 
 /// True keeps the touch from the board, and from the stage-wide listeners.

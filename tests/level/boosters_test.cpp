@@ -145,7 +145,7 @@ TEST(Boosters, TheRobotLeavesOnceTheLastTaskIsDone)
     EXPECT_FALSE(game.level().boosters.anyOut());
     game.placePart();
     game.frames(1);
-    EXPECT_TRUE(game.level().state._win);
+    EXPECT_TRUE(game.level().state._win());
 }
 
 TEST(Boosters, AFingerLeadsFromTheBagToTheGiftAndOnToTheBoard)

@@ -20,7 +20,7 @@ TEST(Level, TheFirstGoesFromItsTutorialToTheWinRecords)
     game.profile().consumes[Booster::robot] = 2;
     for (int step = 0; step < 60 && !game.level().state.decided(); ++step)
         game.playStep();
-    ASSERT_TRUE(game.level().state._win);
+    ASSERT_TRUE(game.level().state._win());
     EXPECT_FALSE(game.findImage("finger.png"));
     EXPECT_FALSE(game.tapButton("next"));
 
@@ -181,7 +181,7 @@ TEST(Level, ADragonBurnsAPartAgainAndAgainAndDies)
     EXPECT_FALSE(game.level().dragons.living());
     EXPECT_FALSE(game.level().state.decided());
     game.earnAndPlace();
-    EXPECT_TRUE(game.level().state._win);
+    EXPECT_TRUE(game.level().state._win());
     EXPECT_EQ(game.level().house.placedCount(), 3);
 }
 
@@ -249,7 +249,7 @@ TEST(Level, ABirthWaitsForABurningPartAndNothingBurnsAfterTheLastTask)
     house.burnPart(*house.getNearestItemToBurn({}));
     game.placePart();
     game.frames(1);
-    EXPECT_TRUE(game.level().state._win);
+    EXPECT_TRUE(game.level().state._win());
     EXPECT_EQ(house.placedCount(), 3);
 }
 
@@ -335,7 +335,7 @@ TEST(Level, TheLastTaskMayEndBehindThePauseWindow)
     game.wait(1s);
     game.placePart();
     game.frames(1);
-    EXPECT_TRUE(game.level().state._win);
+    EXPECT_TRUE(game.level().state._win());
 }
 
 TEST(Level, OneThatCannotBeBuiltIsRefunded)

@@ -1,9 +1,33 @@
 #include "level/rules.h"
+#include "level/state.h"
 
 #include <gtest/gtest.h>
 
 namespace level {
 namespace {
+
+TEST(Rules, APhaseLeavesOnlyForThoseNamedBesideIt)
+{
+    using enum LevelPhase;
+    const std::vector<std::vector<LevelPhase>> fine{
+        {won}, {lost}, {movesOffered, playing, movesOffered, lost}, {movesOffered, playing, won}};
+    const std::vector<std::vector<LevelPhase>> wrong{
+        {playing},       {movesOffered, movesOffered}, {movesOffered, won}, {won, lost}, {lost, won},
+        {lost, playing}, {won, movesOffered}};
+    for (const bool legal : {true, false}) {
+        for (const std::vector<LevelPhase>& steps : legal ? fine : wrong) {
+            LevelState state(LevelSetup{});
+            for (std::size_t step = 0; step + 1 < steps.size(); ++step)
+                state.moveTo(steps[step]);
+            if (legal) {
+                EXPECT_NO_THROW(state.moveTo(steps.back()));
+                EXPECT_EQ(state.phase(), steps.back());
+            } else {
+                EXPECT_THROW(state.moveTo(steps.back()), std::logic_error) << static_cast<int>(steps.back());
+            }
+        }
+    }
+}
 
 TEST(Rules, KindsComeByTheirWeights)
 {

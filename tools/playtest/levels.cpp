@@ -54,10 +54,10 @@ Attempt attempt(HouseId house, std::uint64_t seed, const Resources& tables)
         throw std::runtime_error(house.text() + " cannot be built: " + game.console.lines.back());
 
     const level::LevelState& state = game.level().state;
-    if (!Bot(game, dice).playUntil([&] { return state.decided() || state._moves; }, 30min))
+    if (!Bot(game, dice).playUntil([&] { return state.decided() || state._moves(); }, 30min))
         throw std::runtime_error(fmt::format("{} with seed {} never ends", house.text(), seed));
     return {
-        .won = state._win,
+        .won = state._win(),
         .stats = state.stats_obj,
         .stars = game.shell().login_obj_get_item_lvl(house.starsKey()),
         .partsBurnt = static_cast<int>(state.rounds.size() - game.level().setup.Balance_arr.size()),

@@ -127,7 +127,7 @@ private:
     /// Through the pause window, unless the level ends first.
     void giveUp(const Ref<level::LevelScene>& level)
     {
-        const auto over = [&] { return !level || level->state.decided() || level->state._moves; };
+        const auto over = [&] { return !level || level->state.decided() || level->state._moves(); };
         for (int tries = 0; !over(); ++tries) {
             require(tries < 20, "dead end: the pause window does not lead out");
             if (level->state.tasksDone && !level->windows.open())

@@ -91,9 +91,9 @@ void Watchdog::checkLevel(level::LevelScene& level)
         lastAlive_ = game_.stage.now();
     }
     require(state.stats_obj.moves >= 0 && state.stats_obj.scores >= 0, "negative moves or score");
-    require(!state._win || !state._defeat, "the level is both won and lost");
-    require(recorded(house.winKey()) == winsAtStart_ + state._win, "the level's win is not counted exactly once");
-    if (state._win)
+    require(!state._win() || !state._defeat(), "the level is both won and lost");
+    require(recorded(house.winKey()) == winsAtStart_ + state._win(), "the level's win is not counted exactly once");
+    if (state._win())
         require(recorded(house.starsKey()) >= level::starsFor(level.setup, state.stats_obj.scores),
                 "fewer stars are recorded than the score earns");
     else if (state.decided() && !level.state.round())

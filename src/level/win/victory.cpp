@@ -7,7 +7,7 @@ namespace level {
 
 void Victory::show_win()
 {
-    state_._win = true;
+    state_.moveTo(LevelPhase::won);
     record();
     if (shell_.options_alternative)
         shell_.adverts.admob_hide();

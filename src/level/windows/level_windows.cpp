@@ -70,7 +70,7 @@ void LevelWindows::closePause()
 
 void LevelWindows::show_no_moves()
 {
-    state_._moves = true;
+    state_.moveTo(LevelPhase::movesOffered);
     shell_.adverts.adrally_check();
     addShade();
     present<NoMovesWindow>();
@@ -90,8 +90,10 @@ void LevelWindows::sendMoves(Vec from, int count, int price)
         if (state_.decided() || !shell_.login_obj.spendGold(price))
             return;
         level_.addMoves(count);
-        if (std::exchange(state_._moves, false))
+        if (state_._moves()) {
+            state_.moveTo(LevelPhase::playing);
             closeNoMoves();
+        }
     };
     glitter_ = level_.effects.addGlitter(layers_.windows, from);
     glitter_->tween(350ms, Ease::inQuad)
@@ -121,7 +123,7 @@ void LevelWindows::show_defeat()
     // The no-moves window makes way, and leaves its shade.
     if (wnd_mc_)
         dismiss().tween(600ms, Ease::outQuad).xTo(W).thenRemove();
-    state_._defeat = true;
+    state_.moveTo(LevelPhase::lost);
     shell_.login_obj.consumes = {};
     level_.board.setVisible(false);
     present<DefeatWindow>();

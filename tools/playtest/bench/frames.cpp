@@ -187,7 +187,7 @@ double simulationSpeed()
     LevelRig game(screen);
     game.enterLevel(levelCount);
     const auto began = Steady::now();
-    Bot(game, 1).playUntil([&] { return game.level().state.decided() || game.level().state._moves; }, 30min);
+    Bot(game, 1).playUntil([&] { return game.level().state.decided() || game.level().state._moves(); }, 30min);
     return game.stage.now().count() / since(began);
 }
 

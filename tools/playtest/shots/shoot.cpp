@@ -40,7 +40,7 @@ void Shoot::push(ui::ButtonList& buttons, std::string_view name)
 void Shoot::playUntilWon()
 {
     Bot(*this, 1).playUntil([this] { return level().state.decided(); }, 1h);
-    if (!level().state._win)
+    if (!level().state._win())
         throw std::runtime_error("the level was not won");
 }
 
