@@ -24,6 +24,7 @@ LevelScene::LevelScene(Shell& shell, art::ArtRegistry& game_art)
       state(setup),
       layers(*this, shell.scl / 3)
 {
+    listen();
     board.start();
     onFrame([this] { screenFrame(); });
     if (shell.options_alternative)
@@ -42,6 +43,49 @@ std::vector<FilePath> LevelScene::largePictures(HouseId house)
 {
     return {house.picture("house.png"), house.picture("setka.png"), house.picture("aparts.png"),
             "image/" + nameOf(house.loc) + ".jpg"};
+}
+
+/// Every reaction to the board's and the house's events, each list in the order in which it runs.
+void LevelScene::listen()
+{
+    using match3::Item;
+    events.drawn.listen([this](Item& piece, int index) { pieceEffects.drawn(piece, index); });
+    events.drawn.listen([this](Item&, int index) { board.noteDrawn(index); });
+    events.drawn.listen([this](Item&, int) { hint.removeDrakeHint(); });
+    events.drawn.listen([this](Item&, int) {
+        tutorials.changeFingerTutor(0);
+        tutorials.changeElemsTutor(0);
+    });
+    events.drawn.listen([this](Item& piece, int) { boosters.onSelected(piece); });
+
+    events.undrawn.listen([this](Item& piece, int index) { pieceEffects.undrawn(piece, index); });
+    events.undrawn.listen([this](Item&, int index) { board.noteUndrawn(index); });
+    events.undrawn.listen([this](Item&, int) {
+        tutorials.changeFingerTutor(1);
+        tutorials.changeElemsTutor(1);
+    });
+
+    events.collected.listen([this](const match3::Items&) { pieceEffects.collected(); });
+    // Before the dragon's hit hides the pieces, which lifting a tutorial's masks would show again.
+    events.collected.listen([this](const match3::Items&) { tutorials.pieceRemoved(); });
+    events.collected.listen([this](const match3::Items& pieces) { board.countMove(pieces); });
+
+    events.removed.listen([this](Item&) { tutorials.pieceRemoved(); });
+    events.removed.listen([this](Item& piece) { pieceEffects.remove(piece); });
+    events.removed.listen([this](Item& piece) { board.thaw(piece); });
+
+    events.pieceShown.listen([this](const match3::ItemEvent& event) { pieceEffects.pieceShown(event); });
+    events.superShown.listen([this](const match3::SuperItemEvent& event) { pieceEffects.superShown(event); });
+
+    events.progressed.listen([this](const match3::TaskProgress& progress) { board.recordProgress(progress); });
+    events.progressed.listen([this](const match3::TaskProgress&) { hud.goals.refresh_goals(); });
+    events.progressed.listen([this](const match3::TaskProgress&) { tutorials.scoreChanged(); });
+
+    events.taskCompleted.listen([this] { house.taskCompleted(); });
+
+    events.partPlaced.listen([this] { tutorials.removePartTutor(); });
+    events.partPlaced.listen([this] { hud.goals.rebuild(); });
+    events.partPlaced.listen([this] { overlays.anti_Freeze(); });
 }
 
 void LevelScene::addMoves(int count)

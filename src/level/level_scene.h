@@ -8,6 +8,7 @@
 #include "level/dragons/dragon_hint.h"
 #include "level/dragons/dragons.h"
 #include "level/effects.h"
+#include "level/events.h"
 #include "level/house/house.h"
 #include "level/hud/hud.h"
 #include "level/touch_router.h"
@@ -28,25 +29,36 @@ public:
 
     static std::vector<FilePath> largePictures(HouseId house);
 
-    // Built in this order: each may use those above it from its constructor on, and hold a reference to those below.
+    // Built in this order. A concern may keep a reference to any other; what it uses while it is built is written
+    // beside it, and stands above it. Who hears which event is written in `listen`.
     Shell& shell;
     art::ArtRegistry& game_art;
     const LevelSetup setup;
     LevelState state;
     const Layers layers;
     ui::ButtonList buttons;
+    LevelEvents events;
     Effects effects{*this};
+    /// Keeps a hold on the board, which it first takes once play has begun.
     PieceEffects pieceEffects{*this};
+    /// Raises `events`.
     Board board{*this};
+    /// Places its tube, score and goals by the board's field.
     Hud hud{*this};
+    /// Its shades reach up to the HUD's tube.
     Overlays overlays{*this};
+    /// Stands on the HUD's tube; reads its parts' pictures through `game_art`. Raises `events.partPlaced`.
     House house{*this};
+    /// Loads its kinds' art through `game_art`.
     Dragons dragons{*this};
     DragonHint hint{*this};
+    /// Its bar registers its buttons in `buttons`.
     Boosters boosters{*this};
+    /// Its first finger points at the board's cells.
     Tutorials tutorials{*this};
     LevelWindows windows{*this};
     Victory victory{*this};
+    /// Its pane goes over all that is above.
     TouchRouter touches{*this};
 
     /// A move is still playing out, or its part has yet to be placed.
@@ -59,6 +71,7 @@ public:
     void removeAllListeners() override;
 
 private:
+    void listen();
     void screenFrame();
     void judge();
 };

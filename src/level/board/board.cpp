@@ -20,12 +20,13 @@ Board::Board(LevelScene& level) : Concern(level), game(layers_.board, shell_.pla
 match3::Params Board::wiredParams()
 {
     match3::Params params = boardParams(setup_);
+    LevelEvents& events = level_.events;
     params.onItemEvent = [this](const auto& event) { onItemEvent(event); };
-    params.onSuperItemEvent = [this](const auto& event) { onSuperItemEvent(event); };
-    params.onCollectCombo = [this](const auto& event) { onCollectCombo(event.items); };
+    params.onSuperItemEvent = [&events](const auto& event) { events.superShown(event); };
+    params.onCollectCombo = [&events](const auto& event) { events.collected(event.items); };
     params.onMixItems = [this](const auto&) { shell_.print("The board was shuffled"); };
-    params.onScoreChange = [this](const auto& event) { onScoreChange(event.taskProgress); };
-    params.onCompleteTask = [this](const auto&) { onCompleteTask(); };
+    params.onScoreChange = [&events](const auto& event) { events.progressed(event.taskProgress); };
+    params.onCompleteTask = [&events](const auto&) { events.taskCompleted(); };
     params.onGameEnd = [this](const auto& event) { onGameEnd(event.name); };
     return params;
 }
@@ -121,53 +122,32 @@ bool Board::offersChainOf(Element element) const
     });
 }
 
-// Drawing a chain
-
 void Board::onItemEvent(const match3::ItemEvent& event)
 {
     using Name = match3::ItemEvent::Name;
-    PieceEffects& pieces = level_.pieceEffects;
+    LevelEvents& events = level_.events;
     switch (event.name) {
+    case Name::selected: return events.drawn(event.item, event.index);
+    case Name::unselected: return events.undrawn(event.item, event.index);
+    case Name::remove: return events.removed(event.item);
     case Name::move:
-        if (event.phase == match3::ItemEvent::Phase::ended)
-            pieces.transitionBeat(event.item);
-        return;
-    case Name::selected: return onSelected(event.item, event.index);
-    case Name::unselected: return onUnselected(event.item, event.index);
-    case Name::remove: return onRemove(event.item);
-    case Name::damage: return pieces.damage(event.item);
-    case Name::replaced: return pieces.replaced(event.item);
-    case Name::inserted: return pieces.inserted(event.item);
+    case Name::damage:
+    case Name::replaced:
+    case Name::inserted: return events.pieceShown(event);
     }
 }
 
-void Board::onSelected(Item& piece, int index)
+// Drawing a chain
+
+void Board::noteDrawn(int index)
 {
-    PieceEffects& pieces = level_.pieceEffects;
-    pieces.addEmitter(piece, index > 1 ? game.selection().at(index - 2).get() : nullptr);
-    pieces.transitionBeat(piece);
-    if (!level_.boosters.anyOut())
-        pieces.dissolve(piece.props().type);
-    pieces.shiver(piece);
     playChainNote(index);
-    level_.hint.removeDrakeHint();
-    level_.tutorials.changeFingerTutor(0);
-    level_.tutorials.changeElemsTutor(0);
-    level_.boosters.onSelected(piece);
 }
 
-void Board::onUnselected(Item& piece, int index)
+void Board::noteUndrawn(int index)
 {
-    PieceEffects& pieces = level_.pieceEffects;
-    pieces.removeEmitter(piece);
-    pieces.transitionBeat(piece);
-    pieces.anti_shiver(&piece);
-    if (index == 1)
-        pieces.anti_dissolve();
-    else
+    if (index != 1)
         playChainNote(index - 1);
-    level_.tutorials.changeFingerTutor(1);
-    level_.tutorials.changeElemsTutor(1);
 }
 
 void Board::playChainNote(int delta_elm)
@@ -176,27 +156,10 @@ void Board::playChainNote(int delta_elm)
     shell_.sound_play(fmt::format("tap_chip_{}", std::min(delta_elm, highestNote)));
 }
 
-void Board::onSuperItemEvent(const match3::SuperItemEvent& event)
-{
-    PieceEffects& pieces = level_.pieceEffects;
-    for (const auto& piece : event.items) {
-        if (event.name == match3::SuperItemEvent::Name::activated)
-            pieces.addEmitter(*piece);
-        else if (!piece->props().exposed)
-            pieces.removeEmitter(*piece);
-        pieces.transitionBeat(*piece);
-    }
-}
-
 // Collecting it
 
-void Board::onCollectCombo(const match3::Items& pieces)
+void Board::countMove(const match3::Items& pieces)
 {
-    level_.pieceEffects.anti_dissolve();
-    level_.pieceEffects.anti_shiver();
-    // Before the dragon's hit hides the pieces, which lifting a tutorial's masks would show again.
-    level_.tutorials.pieceRemoved();
-
     LevelStats& stats = state_.stats_obj;
     stats.moves = std::max(0, stats.moves - 1);
     ++stats.moves_done;
@@ -218,28 +181,19 @@ void Board::praise(int delta_elm)
     effects.throwStars(centre());
 }
 
-void Board::onRemove(Item& piece)
+void Board::thaw(Item& piece)
 {
-    level_.tutorials.pieceRemoved();
-    level_.pieceEffects.remove(piece);
     if (const auto thawed = frozenElement(piece.props().type)) {
         game.cancelItemDeletion(piece);
         game.replaceItem(piece, nameOf(*thawed));
     }
 }
 
-void Board::onScoreChange(const match3::TaskProgress& progress)
+void Board::recordProgress(const match3::TaskProgress& progress)
 {
     state_.lastStep = LastStep::chain;
     for (const Element element : elements)
         state_.round()->progress[element] = progress.items.at(nameOf(element));
-    level_.hud.goals.refresh_goals();
-    level_.tutorials.scoreChanged();
-}
-
-void Board::onCompleteTask()
-{
-    level_.house.taskCompleted();
 }
 
 void Board::onGameEnd(match3::GameEndEvent::Name name)

@@ -1,5 +1,5 @@
-/// The level's side of the match-3 engine: it turns the board's events into moves, points, hits and house parts, and
-/// decides when the board may run.
+/// The level's side of the match-3 engine: it raises the engine's events as the level's own, counts the moves and
+/// points of a chain, and decides when the board may run.
 #pragma once
 
 #include "level/concern.h"
@@ -75,6 +75,17 @@ public:
     /// Whether three pieces of the element touch.
     bool offersChainOf(Element element) const;
 
+    // Its own parts in the level's events.
+
+    /// Each piece of the chain sounds a higher note.
+    void noteDrawn(int index);
+    void noteUndrawn(int index);
+    /// The move is counted, and the chain scores, by its damage to the living dragon if there is one.
+    void countMove(const match3::Items& pieces);
+    /// A frozen piece is kept, and thaws into its element.
+    void thaw(match3::Item& piece);
+    void recordProgress(const match3::TaskProgress& progress);
+
 private:
     friend class BoardHold;
 
@@ -84,13 +95,6 @@ private:
 
     match3::Params wiredParams();
     void onItemEvent(const match3::ItemEvent& event);
-    void onSelected(match3::Item& piece, int index);
-    void onUnselected(match3::Item& piece, int index);
-    void onSuperItemEvent(const match3::SuperItemEvent& event);
-    void onRemove(match3::Item& piece);
-    void onCollectCombo(const match3::Items& pieces);
-    void onScoreChange(const match3::TaskProgress& progress);
-    void onCompleteTask();
     void onGameEnd(match3::GameEndEvent::Name name);
 
     void playChainNote(int delta_elm);

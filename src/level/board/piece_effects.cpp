@@ -9,6 +9,58 @@ namespace level {
 
 PieceEffects::PieceEffects(LevelScene& level) : Concern(level), burst_(level.board, Hold::burst) {}
 
+void PieceEffects::drawn(Item& piece, int index)
+{
+    addEmitter(piece, index > 1 ? level_.board.game.selection().at(index - 2).get() : nullptr);
+    transitionBeat(piece);
+    if (!level_.boosters.anyOut())
+        dissolve(piece.props().type);
+    shiver(piece);
+}
+
+void PieceEffects::undrawn(Item& piece, int index)
+{
+    removeEmitter(piece);
+    transitionBeat(piece);
+    anti_shiver(&piece);
+    if (index == 1)
+        anti_dissolve();
+}
+
+void PieceEffects::collected()
+{
+    anti_dissolve();
+    anti_shiver();
+}
+
+void PieceEffects::pieceShown(const match3::ItemEvent& event)
+{
+    using Name = match3::ItemEvent::Name;
+    switch (event.name) {
+    case Name::move:
+        if (event.phase == match3::ItemEvent::Phase::ended)
+            transitionBeat(event.item);
+        return;
+    case Name::damage: return damage(event.item);
+    case Name::replaced: return replaced(event.item);
+    case Name::inserted: return inserted(event.item);
+    case Name::selected:
+    case Name::unselected:
+    case Name::remove: return;
+    }
+}
+
+void PieceEffects::superShown(const match3::SuperItemEvent& event)
+{
+    for (const auto& piece : event.items) {
+        if (event.name == match3::SuperItemEvent::Name::activated)
+            addEmitter(*piece);
+        else if (!piece->props().exposed)
+            removeEmitter(*piece);
+        transitionBeat(*piece);
+    }
+}
+
 void PieceEffects::transitionBeat(Item& piece)
 {
     const double rest = marks(piece).scaleB;

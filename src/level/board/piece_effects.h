@@ -42,13 +42,21 @@ public:
     /// Stops the shakes that the piece caused, or all.
     void anti_shiver(const Item* cause = nullptr);
 
-    /// One for each of the engine's events of that name.
+    // Its parts in the level's events.
+
+    /// Glitter, a beat and a shake; the other elements dim unless a booster is out.
+    void drawn(Item& piece, int index);
+    void undrawn(Item& piece, int index);
+    /// The chain's dimming and shaking end.
+    void collected();
     void remove(Item& piece);
+    void pieceShown(const match3::ItemEvent& event);
+    void superShown(const match3::SuperItemEvent& event);
+
+private:
     void damage(Item& piece);
     void replaced(Item& piece);
     void inserted(Item& piece);
-
-private:
     std::vector<Item*> getDamageItemsAroundItem(const Item& piece) const;
     void burstElement(Item& piece);
     void burstObstacle(Item& piece);

@@ -213,12 +213,10 @@ void House::placePart(HousePart& part)
     part.settle();
     shell_.sound_play("setting_circuits");
     level_.effects.throwStars(part.slot, 8, 0.02);
-    level_.tutorials.removePartTutor();
 
     ++state_.parts_round;
     state_.lastStep = LastStep::placedPart;
-    level_.hud.goals.rebuild();
-    level_.overlays.anti_Freeze();
+    level_.events.partPlaced();
     partHold_.end();
 }
 
