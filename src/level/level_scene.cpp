@@ -94,6 +94,12 @@ void LevelScene::addMoves(int count)
     hud.showMoves(state.stats_obj.moves);
 }
 
+void LevelScene::addPoints(double points, int ttl)
+{
+    state.stats_obj.scores += points;
+    hud.score.showPoints(points, ttl);
+}
+
 void LevelScene::removeAllListeners()
 {
     shell.print("Clean");

@@ -65,8 +65,10 @@ public:
     bool _processing() const { return board.held(); }
     /// A chain drawn now would be taken.
     bool awaitsChain() const { return touches.boardOpen() && board.game.ready(); }
-    /// Bought, or earned by a video.
+    /// Bought, or earned by a video; taken back one by one after a win.
     void addMoves(int count);
+    /// They float up from the score for so many frames.
+    void addPoints(double points, int ttl);
 
     void removeAllListeners() override;
 

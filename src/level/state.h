@@ -5,11 +5,19 @@
 
 namespace level {
 
+/// The level's own figures, which the HUD only shows.
 struct LevelStats {
     double scores = 0;
     /// Those that are left.
     int moves = 0;
     int moves_done = 0;
+
+    /// A chain was taken.
+    void spendMove()
+    {
+        moves = std::max(0, moves - 1);
+        ++moves_done;
+    }
 };
 
 /// Earns one part of the house.

@@ -160,14 +160,11 @@ void Board::playChainNote(int delta_elm)
 
 void Board::countMove(const match3::Items& pieces)
 {
-    LevelStats& stats = state_.stats_obj;
-    stats.moves = std::max(0, stats.moves - 1);
-    ++stats.moves_done;
-    level_.hud.showMoves(stats.moves);
+    state_.stats_obj.spendMove();
+    level_.hud.showMoves(state_.stats_obj.moves);
 
     Dragons& dragons = level_.dragons;
-    level_.hud.score.addPoints(dragons.living() ? dragons.takeChain(pieces) : pieces.size() * setup_.points_for_element,
-                               18);
+    level_.addPoints(dragons.living() ? dragons.takeChain(pieces) : pieces.size() * setup_.points_for_element, 18);
     praise(static_cast<int>(game.selection().size()));
 }
 

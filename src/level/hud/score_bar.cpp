@@ -80,9 +80,8 @@ Vec ScoreBar::maskOffset(double fraction) const
     return isTablet ? Vec{0, score_bar_->height() * (0.5 - fraction)} : Vec{score_bar_->width() * (fraction - 0.5), 0};
 }
 
-void ScoreBar::addPoints(double points, int ttl)
+void ScoreBar::showPoints(double points, int ttl)
 {
-    state_.stats_obj.scores += points;
     Effects& effects = level_.effects;
     effects.addMiniTxt(tabloPosition() + Vec{0, 10 * scl}, "+" + numberText(points), effects.warmColor(), 18 * scl,
                        ttl);

@@ -13,8 +13,8 @@ public:
 
     /// Where the score is written.
     Vec tabloPosition() const { return score_tablo_->position(); }
-    /// Raises the score, and lets the points float up from it for so many frames.
-    void addPoints(double points, int ttl);
+    /// The score has risen by so many points, which float up from it for so many frames.
+    void showPoints(double points, int ttl);
 
 private:
     struct MedalPointer {

@@ -53,7 +53,7 @@ void Victory::convertMove(int number)
         .fadeTo(0)
         .thenRemove();
     level_.addMoves(-1);
-    hud.score.addPoints(setup_.extra_move_points, number);
+    level_.addPoints(setup_.extra_move_points, number);
     if (state_.stats_obj.moves == 0)
         openWindow();
 }
