@@ -61,7 +61,10 @@ private:
     EGLSurface surface_ = EGL_NO_SURFACE;
 };
 
-Camera::Camera(double pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit), context_(std::make_unique<Context>()) {}
+Camera::Camera(double pixelsPerUnit, Keeping keeping)
+    : pixelsPerUnit_(pixelsPerUnit), context_(std::make_unique<Context>()), renderer_(keeping)
+{
+}
 
 Camera::~Camera()
 {
@@ -74,6 +77,7 @@ FrameStats Camera::draw(Stage& stage)
     context_->resize(std::lround(size.x), std::lround(size.y));
     context_->makeCurrent();
     const FrameStats stats = renderer_.draw(stage, context_->size());
+    renderer_.present();
     glFinish();
     return stats;
 }

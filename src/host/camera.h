@@ -13,8 +13,8 @@ namespace host {
 /// Making one takes a moment, and it keeps pictures between shots, so use it for many. It stays on one thread.
 class Camera {
 public:
-    /// Throws when the system has no OpenGL ES 3.
-    explicit Camera(double pixelsPerUnit = 1);
+    /// Throws when the system has no OpenGL ES 3. A picture kept `apart` is drawn as in a window.
+    explicit Camera(double pixelsPerUnit = 1, Keeping keeping = Keeping::inPlace);
     ~Camera();
 
     stage::Bitmap shoot(stage::Stage& stage);
@@ -22,6 +22,8 @@ public:
     void save(stage::Stage& stage, const std::filesystem::path& file);
     /// Draws a frame to its end without fetching the pixels, for measuring.
     FrameStats draw(stage::Stage& stage);
+    /// The next shot draws everything anew, and not only what changed since the last.
+    void redrawAll() { renderer_.redrawAll(); }
 
 private:
     class Context;

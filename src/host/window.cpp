@@ -100,12 +100,13 @@ void Window::setIcon(const Path& file)
     SDL_FreeSurface(surface);
 }
 
-/// A little short of the display's own pace, so that it never makes a frame miss its turn.
-Millis Window::shortestFrame() const
+/// A little short of the display's own pace, or of the frame event's, so that it never makes a frame miss its turn.
+Millis Window::shortestFrame(bool lively) const
 {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
-    return Millis(950ms) / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+    const double display = mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    return Millis(950ms) / (lively ? display : std::min(display, 1000ms / Stage::frameTime));
 }
 
 void Window::run(Stage& stage, const std::function<void()>& betweenFrames)
@@ -117,15 +118,24 @@ void Window::run(Stage& stage, const std::function<void()>& betweenFrames)
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT)
                 return stage.lifecycle(Lifecycle::exit);
+            // What the window showed may be lost, and its size may be new.
+            if (event.type == SDL_WINDOWEVENT &&
+                (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                renderer_.redrawAll();
             input.handle(event, sizeBy(SDL_GetWindowSize, window_.get()));
         }
         betweenFrames();
         stage.advance(began - std::exchange(last, began));
+        bool lively = false;
         if (!stage.suspended()) {
-            renderer_.draw(stage, sizeBy(SDL_GL_GetDrawableSize, window_.get()));
-            SDL_GL_SwapWindow(window_.get());
+            const FrameStats frame = renderer_.draw(stage, sizeBy(SDL_GL_GetDrawableSize, window_.get()));
+            if (frame.changed) {
+                renderer_.present();
+                SDL_GL_SwapWindow(window_.get());
+            }
+            lively = frame.lively;
         }
-        std::this_thread::sleep_until(began + (stage.suspended() ? 100ms : shortestFrame()));
+        std::this_thread::sleep_until(began + (stage.suspended() ? 100ms : shortestFrame(lively)));
     }
 }
 

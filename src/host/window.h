@@ -15,6 +15,8 @@ public:
     Window(const std::string& title, stage::Vec contentSize, const std::filesystem::path& icon);
 
     /// From the start event to the exit event, which comes when the window is closed or a signal asks for the end.
+    /// Only what changed is drawn, and only a changed picture is shown. While nothing moves fast and no finger is
+    /// down, it goes at the pace of the stage's frame event, whatever the display's.
     void run(stage::Stage& stage, const std::function<void()>& betweenFrames);
 
 private:
@@ -25,7 +27,7 @@ private:
 
     void setIcon(const std::filesystem::path& file);
     /// The least time from one frame to the next, for displays that don't make us wait.
-    stage::Millis shortestFrame() const;
+    stage::Millis shortestFrame(bool lively) const;
 
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

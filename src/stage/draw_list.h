@@ -5,11 +5,17 @@
 #include "stage/texture.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 
 namespace stage {
 
 class Random;
 struct Mask;
+
+/// Within the screen: the boxes that touch are joined, and then the nearest until there are few. Past a share of the
+/// screen, it is the screen.
+std::vector<Box> joinedBoxes(std::vector<Box> boxes, const Box& screen);
 
 /// Premultiplied. The texture is multiplied by it and blended with (one, one minus source alpha), so an alpha of 0
 /// makes a quad additive without a change of state.
@@ -27,6 +33,11 @@ struct Quad {
     float grey = 0, brightness = 0;
     /// An index into `DrawList::masks`, or -1.
     int mask = -1;
+    /// The node that painted it, so that a quad can be found again in the next frame.
+    std::uint64_t owner = 0;
+
+    /// Around its corners.
+    Box bounds() const;
 };
 
 /// Scales a quad's opacity by the texture's red channel, clamped at its edges.
@@ -36,7 +47,7 @@ struct MaskUse {
     Transform toUv;
 };
 
-/// Valid until the stage is next given time or input.
+/// Valid until the stage is next given time or input. It remembers the frame before, so as to tell what changed.
 struct DrawList {
     /// Set by the renderer, so that texts are as sharp as its screen allows.
     double pixelsPerUnit = 1;
@@ -45,6 +56,44 @@ struct DrawList {
     std::vector<MaskUse> masks;
     /// Pictures that a later frame may need without warning.
     std::vector<const Texture*> keptReady;
+
+    /// Where the picture may differ from that of the list before, in content units; ignored when `changedAll`.
+    /// Outside these boxes, drawing the list gives the pixels that drawing the list before gave.
+    std::vector<Box> changed;
+    /// So at first, and whenever the content size or the pixels per unit change.
+    bool changedAll = true;
+    /// A finger is down, or something moves faster than 30 steps a second can show smoothly.
+    bool lively = false;
+    /// Where a quad can change pixels, when a renderer knows better than its `bounds`: a picture's clear margins
+    /// are not drawn. Empty for nothing.
+    std::function<Box(const Quad&)> shownPart;
+
+    /// Keeps the content as the frame before, and empties the list for the next.
+    void restart(Vec size);
+    /// Fills `changed` by comparing the content with the frame before.
+    void findChanges();
+    /// For pictures whose pixels came in or changed after that: they may look otherwise, and show anywhere in their
+    /// quads, where their quads have not moved.
+    void changedPictures(const std::vector<const Texture*>& pictures);
+
+private:
+    struct Before {
+        Vec contentSize;
+        double pixelsPerUnit = 0;
+        std::vector<Quad> quads;
+        std::vector<MaskUse> masks;
+        std::vector<Box> shown;
+        /// A texture that is gone may have left its address to a new one.
+        std::vector<std::pair<const Texture*, std::weak_ptr<const Texture>>> textures;
+    };
+
+    bool sameQuad(const Quad& old, const Quad& now, const std::vector<const Texture*>& gone) const;
+    void keepTextures();
+
+    Before before_;
+    /// The `shownPart` of each quad, and the textures, for the next frame.
+    std::vector<Box> shown_;
+    std::vector<std::pair<const Texture*, std::weak_ptr<const Texture>>> textures_;
 };
 
 /// What a picture or a shape is painted with.
@@ -64,10 +113,11 @@ struct Canvas {
     Transform transform;
     double alpha = 1;
     int mask = -1;
+    std::uint64_t owner = 0;
 
     Canvas within(const Transform& inner, double opacity = 1) const
     {
-        return {list, random, transform * inner, alpha * opacity, mask};
+        return {list, random, transform * inner, alpha * opacity, mask, owner};
     }
     Canvas maskedBy(const Mask& picture) const;
     /// Adds a quad, unless it lies off the screen.

@@ -160,6 +160,9 @@ std::optional<Box> Sprite::bounds() const
 
 void Sprite::draw(const Canvas& canvas)
 {
+    const Sequence& run = sequence();
+    if (isPlaying() && run.time / run.count < Stage::frameTime * timeScale_ - Stage::tolerance)
+        canvas.list.lively = true;
     const int number = frame();
     drawFrame(canvas, *sheet_, number, sheet_->frame(number).drawingSize());
 }

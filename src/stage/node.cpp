@@ -5,6 +5,8 @@
 
 namespace stage {
 
+Node::Node(Stage& stage) : stage_(stage), serial_(++stage.serials_) {}
+
 Mask& Node::setMask(const FilePath& picture)
 {
     // A running tween may point into the mask, so its address must not change.
@@ -129,7 +131,8 @@ void Node::render(const Canvas& parentCanvas)
 {
     if (!visible || alpha <= 0)
         return;
-    const Canvas canvas = parentCanvas.within(transform(), std::min(alpha, 1.0));
+    Canvas canvas = parentCanvas.within(transform(), std::min(alpha, 1.0));
+    canvas.owner = serial_;
     draw(mask_ ? canvas.maskedBy(*mask_) : canvas);
 }
 

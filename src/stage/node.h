@@ -25,7 +25,7 @@ struct Mask {
 
 class Node {
 public:
-    explicit Node(Stage& stage) : stage_(stage) {}
+    explicit Node(Stage& stage);
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     virtual ~Node() { *alive_ = false; }
@@ -124,6 +124,8 @@ private:
     void hitTest(Vec inParent, std::vector<Ref<Node>>& hits);
 
     Stage& stage_;
+    /// Tells it apart from every other node of its stage, even one made where it was.
+    const std::uint64_t serial_;
     Group* parent_ = nullptr;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::unique_ptr<Mask> mask_;

@@ -127,13 +127,14 @@ void Stage::lifecycle(Lifecycle event)
 
 void Stage::draw(DrawList& list)
 {
-    list.quads.clear();
-    list.masks.clear();
-    list.contentSize = size_;
+    list.restart(size_);
     list.keptReady = pictures_.keptReady();
     const Canvas canvas{list, particleRandom_};
     root_.render(canvas);
     overlay_.render(canvas);
+    list.findChanges();
+    list.lively = list.lively || !fingers_.empty() ||
+                  std::ranges::any_of(tweens_, [](const auto& tween) { return tween->quick(); });
 }
 
 } // namespace stage

@@ -52,7 +52,8 @@ public:
     bool key(const KeyEvent& event) { return keyListeners_.call(event); }
     void lifecycle(Lifecycle event);
     bool suspended() const { return suspended_; }
-    /// Replaces the list's content with the present picture. Drawing never changes play.
+    /// Replaces the list's content with the present picture, and tells what changed since the list was last drawn.
+    /// Drawing never changes play.
     void draw(DrawList& list);
 
 private:
@@ -95,6 +96,7 @@ private:
     Ref<Node> focus_;
 
     std::vector<std::unique_ptr<Node>> removed_;
+    std::uint64_t serials_ = 0;
     Group root_{*this};
     Group overlay_{*this};
 };

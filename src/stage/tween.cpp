@@ -152,6 +152,25 @@ void Tween::advance(Millis now)
     }
 }
 
+bool Tween::quick() const
+{
+    if (!running() || !moving_)
+        return false;
+    const Step& step = steps_[current_];
+    const double share = Stage::frameTime / std::max(step.time, Stage::frameTime);
+    const auto most = [&](const double* property) {
+        if (property == &target_.alpha)
+            return 0.1;
+        if (property == &target_.xScale || property == &target_.yScale)
+            return 0.04;
+        // In degrees, or else content units: a cloud that crosses the screen in ten seconds is not quick.
+        return property == &target_.rotation ? 4.0 : 8.0;
+    };
+    return std::ranges::any_of(step.tracks, [&](const Track& track) {
+        return std::abs(track.relative ? track.value : track.value - track.start) * share > most(track.property);
+    });
+}
+
 void Tween::runAll(const std::vector<Action>& actions) const
 {
     for (const Action& action : actions)

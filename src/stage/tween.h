@@ -73,6 +73,8 @@ private:
     };
 
     bool running() const { return !ended_ && node_; }
+    /// It moves so far in a thirtieth of a second that the steps would show.
+    bool quick() const;
     void advance(Millis now);
     void runAll(const std::vector<Action>& actions) const;
     void nextStep();

@@ -41,14 +41,6 @@ std::optional<Quad> clipped(const Quad& quad, const Box& ink)
     return part;
 }
 
-Box boxAround(const Quad& quad)
-{
-    const auto& [a, b, c, d] = quad.corners;
-    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
-    const auto [top, bottom] = std::minmax({a.y, b.y, c.y, d.y});
-    return {left, top, right, bottom};
-}
-
 bool isOpaque(const Quad& quad, const Patch* patch)
 {
     return (!patch || patch->opaque) && quad.mask < 0 &&
@@ -57,7 +49,7 @@ bool isOpaque(const Quad& quad, const Patch* patch)
 
 bool covers(const Quad& quad, const Box& screen)
 {
-    const Box box = boxAround(quad);
+    const Box box = quad.bounds();
     const bool upright = quad.corners[0].y == quad.corners[1].y && quad.corners[0].x == quad.corners[3].x;
     return upright && box.joined(screen).size() == box.size();
 }
@@ -100,7 +92,7 @@ void Batcher::build(const DrawList& list, const PictureCache& pictures)
 
 void Batcher::add(const Quad& quad, const Patch* patch, const Box& screen)
 {
-    const Box box = boxAround(quad);
+    const Box box = quad.bounds();
     if (!box.overlaps(screen))
         return;
     const bool large = box.width() * box.height() >= largeShare * screen.width() * screen.height();

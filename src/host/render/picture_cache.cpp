@@ -71,6 +71,7 @@ Transform Patch::toPage() const
 Millis PictureCache::prepare(const DrawList& list)
 {
     ++frame_;
+    renewed_.clear();
     // First of all, because a new texture may have the address of one that is gone.
     std::erase_if(entries_, [](const auto& item) { return item.second.texture.expired(); });
     for (const Texture* texture : list.keptReady)
@@ -89,6 +90,29 @@ Millis PictureCache::prepare(const DrawList& list)
 const Patch* PictureCache::patchFor(const Quad& quad, double pixelsPerUnit) const
 {
     return patch(*quad.texture, halvingsFor(quad, pixelsPerUnit));
+}
+
+Box PictureCache::shownPart(const Quad& quad, double pixelsPerUnit) const
+{
+    const auto found = quad.texture ? entries_.find(quad.texture) : entries_.end();
+    // Not yet loaded, or damaged: it may yet show anywhere.
+    if (found == entries_.end() || found->second.patches.empty())
+        return quad.bounds();
+    const Patch* shown = patch(*quad.texture, halvingsFor(quad, pixelsPerUnit));
+    if (!shown)
+        return {};
+    const Box &uv = quad.uv, &ink = shown->ink;
+    const double left = (std::max(uv.left, ink.left) - uv.left) / uv.width();
+    const double right = (std::min(uv.right, ink.right) - uv.left) / uv.width();
+    const double top = (std::max(uv.top, ink.top) - uv.top) / uv.height();
+    const double bottom = (std::min(uv.bottom, ink.bottom) - uv.top) / uv.height();
+    if (!(left < right && top < bottom))
+        return {};
+    const Vec across = quad.corners[1] - quad.corners[0], down = quad.corners[3] - quad.corners[0];
+    Quad part = quad;
+    part.corners = {quad.corners[0] + across * left + down * top, quad.corners[0] + across * right + down * top,
+                    quad.corners[0] + across * right + down * bottom, quad.corners[0] + across * left + down * bottom};
+    return part.bounds();
 }
 
 std::size_t PictureCache::bytes() const
@@ -184,6 +208,8 @@ void PictureCache::loadAhead(const DrawList& list)
 
 void PictureCache::upload(Entry& entry)
 {
+    if (const auto texture = entry.texture.lock())
+        renewed_.push_back(texture.get());
     entry.patches.clear();
     entry.bytes = 0;
     try {

@@ -30,7 +30,12 @@ public:
     const Patch* patchFor(const stage::Quad& quad, double pixelsPerUnit) const;
     const Patch* patchFor(const stage::MaskUse& mask) const { return patch(*mask.texture, 0); }
 
+    /// Around the part of the quad that its picture's ink covers, as far as is known.
+    stage::Box shownPart(const stage::Quad& quad, double pixelsPerUnit) const;
+
     unsigned firstPage() const { return atlas_.firstPage(); }
+    /// Of the list last prepared: those whose pixels came in, which look otherwise than before.
+    const std::vector<const stage::Texture*>& renewed() const { return renewed_; }
     std::size_t bytes() const;
 
 private:
@@ -61,6 +66,7 @@ private:
 
     Atlas atlas_;
     std::unordered_map<const stage::Texture*, Entry> entries_;
+    std::vector<const stage::Texture*> renewed_;
     std::int64_t frame_ = 0;
 };
 

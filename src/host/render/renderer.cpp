@@ -5,6 +5,9 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <cstring>
+#include <utility>
+
 namespace host {
 
 using namespace stage;
@@ -17,8 +20,9 @@ Box fitted(Vec content, Vec surface)
     return {left, top, left + width, top + height};
 }
 
-Renderer::Renderer()
+Renderer::Renderer(Keeping keeping) : keeping_(keeping)
 {
+    list_.shownPart = [this](const Quad& quad) { return pictures_.shownPart(quad, list_.pixelsPerUnit); };
 #ifdef M_MMAP_THRESHOLD
     // Otherwise every thread that has decoded a picture keeps the memory for good.
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
@@ -39,6 +43,8 @@ Renderer::Renderer()
 
 Renderer::~Renderer()
 {
+    glDeleteFramebuffers(1, &keptFramebuffer_);
+    glDeleteTextures(1, &kept_);
     glDeleteBuffers(1, &buffer_);
 }
 
@@ -49,20 +55,141 @@ FrameStats Renderer::draw(Stage& stage, Vec surface)
     list_.pixelsPerUnit = view.height() / stage.size().y;
     stage.draw(list_);
     const Millis loadTime = pictures_.prepare(list_);
+    list_.changedPictures(pictures_.renewed());
     batcher_.build(list_, pictures_);
+    const std::vector<Box> boxes = pixelsToDraw(surface, view);
     const Millis ownTime = std::chrono::steady_clock::now() - began - loadTime;
+    FrameStats stats{batcher_.batches().size(), 0, ownTime, loadTime, pictures_.bytes()};
+    stats.lively = list_.lively;
+    for (const Batch& batch : batcher_.batches())
+        stats.quads += batch.quads;
+    if (boxes.empty())
+        return stats;
 
+    if (keeping_ == Keeping::apart)
+        glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
     glViewport(view.left, surface.y - view.bottom, view.width(), view.height());
-    glClear(GL_COLOR_BUFFER_BIT);
     const std::vector<Vertex>& vertices = batcher_.vertices();
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    const bool whole = boxes.size() == 1 && boxes.front().size() == surface;
+    if (!whole)
+        glEnable(GL_SCISSOR_TEST);
+    for (const Box& box : boxes) {
+        if (!whole)
+            glScissor(box.left, box.top, box.width(), box.height());
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawBatches();
+        stats.drawnShare += box.width() * box.height() / (surface.x * surface.y);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (keeping_ == Keeping::apart)
+        glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
+    stats.changed = true;
+    return stats;
+}
+
+void Renderer::present()
+{
+    if (!keptFramebuffer_)
+        return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shownFramebuffer_);
+    const auto width = static_cast<GLint>(keptSize_.x), height = static_cast<GLint>(keptSize_.y);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
+}
+
+std::vector<Box> Renderer::pixelsToDraw(Vec surface, const Box& view)
+{
+    std::vector<DrawnBatch> before = std::exchange(drawn_, {});
+    std::vector<Vertex> verticesBefore = std::exchange(drawnVertices_, batcher_.vertices());
+    std::size_t first = 0;
+    for (const Batch& batch : batcher_.batches()) {
+        const std::string_view bytes(reinterpret_cast<const char*>(drawnVertices_.data() + first),
+                                     6 * batch.quads * sizeof(Vertex));
+        drawn_.push_back({batch.material, std::hash<std::string_view>()(bytes), first, batch.quads});
+        first += 6 * batch.quads;
+    }
+    if (surface != keptSize_ || list_.changedAll || std::exchange(drawAll_, false)) {
+        keep(surface);
+        return {{0, 0, surface.x, surface.y}};
+    }
+
+    std::vector<Box> changed = list_.changed;
+    // The software driver may draw a quad otherwise when the call that draws it has other quads in it, so every quad
+    // of a call that is not drawn exactly as before is drawn again, where it was and where it is.
+    const auto sameCall = [&](const DrawnBatch& old, const DrawnBatch& now) {
+        return old.hash == now.hash && old.quads == now.quads && old.material == now.material &&
+               std::memcmp(verticesBefore.data() + old.first, drawnVertices_.data() + now.first,
+                           6 * now.quads * sizeof(Vertex)) == 0;
+    };
+    const auto addQuads = [&](const DrawnBatch& call, const std::vector<Vertex>& vertices) {
+        for (std::size_t quad = 0; quad < call.quads; ++quad) {
+            const Vertex* corner = vertices.data() + call.first + 6 * quad;
+            Box box{corner->x, corner->y, corner->x, corner->y};
+            for (int i = 1; i < 6; ++i)
+                box = box.joined({corner[i].x, corner[i].y, corner[i].x, corner[i].y});
+            changed.push_back(box);
+        }
+    };
+    std::vector<bool> matched(before.size());
+    for (const DrawnBatch& call : drawn_) {
+        const auto found = std::ranges::find_if(
+            before, [&](const DrawnBatch& old) { return !matched[&old - before.data()] && sameCall(old, call); });
+        if (found != before.end())
+            matched[found - before.begin()] = true;
+        else
+            addQuads(call, drawnVertices_);
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!matched[i])
+            addQuads(before[i], verticesBefore);
+
+    // Whole pixels, with one to spare on each side, from the bottom left; never beyond the picture.
+    const double scale = view.height() / list_.contentSize.y;
+    std::vector<Box> boxes;
+    for (const Box& box : joinedBoxes(std::move(changed), {0, 0, list_.contentSize.x, list_.contentSize.y})) {
+        const double left = std::max(view.left, std::floor(view.left + box.left * scale) - 1);
+        const double right = std::min(view.right, std::ceil(view.left + box.right * scale) + 1);
+        const double top = std::max(view.top, std::floor(view.top + box.top * scale) - 1);
+        const double bottom = std::min(view.bottom, std::ceil(view.top + box.bottom * scale) + 1);
+        if (left < right && top < bottom)
+            boxes.push_back({left, surface.y - bottom, right, surface.y - top});
+    }
+    return boxes;
+}
+
+/// Makes the kept picture at the surface's size, when it has none of that size.
+void Renderer::keep(Vec surface)
+{
+    if (surface == keptSize_)
+        return;
+    if (!keptFramebuffer_ && keeping_ == Keeping::apart) {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &shownFramebuffer_);
+        glGenFramebuffers(1, &keptFramebuffer_);
+        glGenTextures(1, &kept_);
+    }
+    keptSize_ = surface;
+    if (keeping_ == Keeping::inPlace)
+        return;
+    glBindTexture(GL_TEXTURE_2D, kept_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(surface.x), static_cast<GLsizei>(surface.y), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("cannot keep a picture of the screen");
+    glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
+}
+
+void Renderer::drawBatches()
+{
     std::size_t drawn = 0;
     for (const Batch& batch : batcher_.batches()) {
         apply(batch.material);
         glDrawArrays(GL_TRIANGLES, 6 * drawn, 6 * batch.quads);
         drawn += batch.quads;
     }
-    return {batcher_.batches().size(), drawn, ownTime, loadTime, pictures_.bytes()};
 }
 
 void Renderer::apply(const Material& material)

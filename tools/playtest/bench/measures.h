@@ -40,6 +40,10 @@ struct Turns {
 /// the game is held against is the program `bare` beside this one: a window with three full-screen pictures and 150
 /// sprites, which draws before it loads.
 void runProbe(const std::string& name);
+/// In a probe: prints a figure for `ask`.
+void report(double figure);
+/// Runs a probe of this program and gathers what it reports. Throws when it fails.
+Samples ask(const std::string& probe);
 /// Until the first frame is shown.
 Turns launchTimes();
 /// The median of the bare program's frames, each drawn to its end.
@@ -47,5 +51,9 @@ double bareFrameTime();
 /// In MB: for the game the resident size after each location of a whole campaign, and last the peak; the bare
 /// program's peak before and after.
 Turns memoryUse();
+/// The game in a window left alone on a scene ("title", "map" or "level"), measuring its share of a core.
+void probeIdle(const std::string& scene);
+/// For each of those scenes: the process's time on the processor over the time on the clock, the median of turns.
+std::vector<std::pair<std::string, double>> idleUse();
 
 } // namespace playtest::bench

@@ -16,11 +16,6 @@ namespace {
 /// A probe's figures stand behind this, among whatever else the game prints.
 constexpr std::string_view mark = "figure ";
 
-void report(double figure)
-{
-    fmt::print("{}{}\n", mark, figure);
-}
-
 Samples figuresOf(const std::string& command, const std::string& what)
 {
     FILE* output = popen(command.c_str(), "r");
@@ -31,11 +26,6 @@ Samples figuresOf(const std::string& command, const std::string& what)
     if (!output || pclose(output) != 0 || figures.empty())
         throw std::runtime_error(what + " failed");
     return figures;
-}
-
-Samples ask(const std::string& probe)
-{
-    return figuresOf(fmt::format("exec /proc/{}/exe bench --probe {}", getpid(), probe), "the probe " + probe);
 }
 
 /// The bare program lies beside this one.
@@ -109,6 +99,16 @@ void drawCampaign(host::Camera& camera)
 
 } // namespace
 
+void report(double figure)
+{
+    fmt::print("{}{}\n", mark, figure);
+}
+
+Samples ask(const std::string& probe)
+{
+    return figuresOf(fmt::format("exec /proc/{}/exe bench --probe {}", getpid(), probe), "the probe " + probe);
+}
+
 void runProbe(const std::string& name)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
@@ -116,6 +116,8 @@ void runProbe(const std::string& name)
     setenv("SDL_AUDIODRIVER", "dummy", false);
     if (name == "launch")
         return probeLaunch();
+    if (name.starts_with("idle-"))
+        return probeIdle(name.substr(5));
     host::Camera camera;
     drawCampaign(camera);
     report(megabytes("VmHWM:"));

@@ -73,6 +73,13 @@ void reportMemory()
     fmt::print("memory after 20, 40, 60 and 80 levels: {:.0f} MB\n", fmt::join(game.begin(), game.end() - 1, ", "));
 }
 
+void reportIdle()
+{
+    const std::map<std::string, double> mostShare{{"title", 0.6}, {"map", 0.25}, {"level", 1}};
+    for (const auto& [scene, share] : idleUse())
+        atMost("idle, share of a core: " + scene, share, mostShare.at(scene), "");
+}
+
 } // namespace
 
 int benchmark(const std::string& probe, const std::string& only)
@@ -93,6 +100,7 @@ int benchmark(const std::string& probe, const std::string& only)
         print("play without drawing, times real time", speed, "", "at least 300", speed >= 300 ? "met" : "MISSED");
     });
     part("memory", reportMemory);
+    part("idle", reportIdle);
     return 0;
 }
 
