@@ -192,8 +192,6 @@ void Canvas::paint(const Box& box, const Brush& brush) const
 
 void DrawList::restart(Vec size)
 {
-    before_.contentSize = contentSize;
-    before_.pixelsPerUnit = pixelsPerUnit;
     std::swap(before_.quads, quads);
     std::swap(before_.masks, masks);
     std::swap(before_.shown, shown_);
@@ -257,6 +255,8 @@ void DrawList::findChanges()
     for (const Quad& quad : quads)
         shown_.push_back(shownPart ? shownPart(quad) : quad.bounds());
     changedAll = before_.contentSize != contentSize || before_.pixelsPerUnit != pixelsPerUnit;
+    before_.contentSize = contentSize;
+    before_.pixelsPerUnit = pixelsPerUnit;
     if (changedAll)
         return;
     std::vector<const Texture*> gone;

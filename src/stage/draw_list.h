@@ -78,6 +78,7 @@ struct DrawList {
 
 private:
     struct Before {
+        /// These are of the last frame whose changes were found, the others of the frame before this one.
         Vec contentSize;
         double pixelsPerUnit = 0;
         std::vector<Quad> quads;

@@ -233,4 +233,68 @@ TEST_F(Render, DamagedPictureIsReportedOnceAndDrawsNothing)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "torn.png: the picture is damaged\n");
 }
 
+/// A picture kept in place is drawn by the driver otherwise than one kept apart, so each is compared with its like.
+struct PartialRedraw : Render, testing::WithParamInterface<host::Keeping> {};
+
+TEST_P(PartialRedraw, GivesThePictureOfDrawingItAll)
+{
+    Bitmap dot(4, 4);
+    std::ranges::fill(dot.pixels, 255);
+    host.files.replaced["dot.png"] = encodePng(dot);
+    host.files.replaced["jet.pex"] = R"(<particleEmitterConfig><texture name="dot.png"/><maxParticles value="30"/>
+        <emitterType value="0"/><duration value="-1"/><particleLifeSpan value="0.6"/><speed value="120"/>
+        <angleVariance value="180"/><startParticleSize value="6"/><finishParticleSize value="2"/>
+        <rotationEnd value="90"/><startColor red="1" green="0.5" blue="0" alpha="1"/>
+        <finishColor red="0" green="0" blue="1" alpha="0.2"/></particleEmitterConfig>)";
+    const FilePath stripes = picture("stripes.png", 64, 64, [](int x, int y) {
+        return (x / 8 + y / 8) % 2 ? Pixel{250, 40, 10, 200} : Pixel{10, 200, 60, 90};
+    });
+    const FilePath ring = picture("ring.png", 32, 32, [](int x, int y) {
+        const int d = (x - 16) * (x - 16) + (y - 16) * (y - 16);
+        return d < 100 || d > 225 ? clear : Pixel{255, 255, 255, 255};
+    });
+    const FilePath half = picture("half.png", 8, 8, [](int x, int) { return x < 4 ? paper : dark; });
+
+    root.add<Image>(stripes).sized(200, 200).at(100, 100);
+    Image& turning = root.add<Image>(stripes).at(60, 60);
+    Image& fading = root.add<Image>(ring).at(140, 60);
+    Rect& bar = root.add<Rect>(120, 20, rgb(0, 0, 255)).at(100, 120);
+    Mask& mask = bar.setMask(half);
+    Text& count = root.add<Text>("10", 24, Font::systemBold).at(40, 160);
+    root.add<Emitter>("jet").at(150, 150);
+    Rect& lid = root.add<Rect>(30, 30, rgb(255, 255, 0)).at(100, 60);
+    lid.alpha = 0.7;
+
+    const std::function<void()> steps[] = {
+        [&] { turning.rotation = 10; },
+        [&] {
+            turning.tween(400ms).moveTo({80, 140}).rotateTo(45);
+        },
+        [&] { fading.alpha = 0.4; },
+        [&] { mask.x = 25; },
+        [&] { count.setText("9"); },
+        [&] { lid.toBack(); },
+        [&] { root.add<Image>(ring).at(30, 30).scaled(0.6); },
+        [&] { fading.visible = false; },
+        [&] { bar.remove(); },
+        [&] { lid.toFront(); },
+        [&] { count.setText("10"); },
+        [] {},
+    };
+    host::Camera changing(1, GetParam()), whole(1, GetParam());
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step]();
+        for (int frame = 0; frame < 3; ++frame) {
+            host.wait(40ms);
+            const Bitmap drawn = changing.shoot(host.stage);
+            whole.redrawAll();
+            const Bitmap wanted = whole.shoot(host.stage);
+            ASSERT_EQ(drawn.pixels, wanted.pixels) << "step " << step << ", frame " << frame;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, PartialRedraw, testing::Values(host::Keeping::inPlace, host::Keeping::apart),
+                         [](const auto& info) { return info.param == host::Keeping::inPlace ? "InPlace" : "Apart"; });
+
 } // namespace
