@@ -21,6 +21,7 @@ constexpr std::array idleScenes{"title", "map", "level"};
 constexpr Millis settling = 7s;
 constexpr Millis measuring = 6s;
 constexpr int turns = 3;
+constexpr int idleLevel = 2;
 
 double processSeconds()
 {
@@ -44,7 +45,8 @@ void goTo(std::string_view scene, app::App& game)
         for (const char* lesson :
              {"3elm_tutor", "part_tutor", "drake_showed", "magnet_showed", "mstick_showed", "robot_showed"})
             game.shell.login_obj.items[lesson] = 1;
-        game.shell.set_lvl(1);
+        // The first level with dragons, which move while the board waits.
+        game.shell.set_lvl(idleLevel);
         game.shell.load_house_stats(game.shell.login_obj.cur_loc);
         game.shell.director.changeScene(shell::SceneName::screenGame);
     }
