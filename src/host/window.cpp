@@ -113,6 +113,7 @@ void Window::run(Stage& stage, const std::function<void()>& betweenFrames)
 {
     Input input(stage);
     stage.lifecycle(Lifecycle::start);
+    bool wasSuspended = false;
     for (auto last = Steady::now();;) {
         const auto began = Steady::now();
         for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -127,6 +128,9 @@ void Window::run(Stage& stage, const std::function<void()>& betweenFrames)
         betweenFrames();
         stage.advance(began - std::exchange(last, began));
         bool lively = false;
+        // What the window showed while it was away may be gone.
+        if (std::exchange(wasSuspended, stage.suspended()) && !stage.suspended())
+            renderer_.redrawAll();
         if (!stage.suspended()) {
             const FrameStats frame = renderer_.draw(stage, sizeBy(SDL_GL_GetDrawableSize, window_.get()));
             if (frame.changed) {
