@@ -238,6 +238,8 @@ void PictureCache::shrinkOverlarge()
             entry.bytes -= entry.patches[level].bytes;
         entry.patches.erase(entry.patches.begin(), entry.patches.begin() + surplus);
         entry.halvings = entry.finest;
+        // Drawn as before, but a frame that draws only what changed had better not count on it.
+        renewed_.push_back(texture);
     }
 }
 
