@@ -91,9 +91,10 @@ TEST(RealWindow, ASignalEndsItAtOnceWithASaveWhileAnAlertIsOpen)
     ASSERT_TRUE(eventually([&] { return printed("ZIP Error!") && printed("Loader data saved"); })) << game.output();
     EXPECT_FALSE(exists(desk.documents() / "houses/many"));
 
+    // Measured against the screen before the first click, so that a slow answer to it is not taken for none.
     const auto changedOnClick = [&](stage::Vec at, double share) {
+        const auto before = desk.glance();
         return eventually([&] {
-            const auto before = desk.glance();
             desk.click(at);
             return eventually([&] { return change(before, desk.glance()) > share; }, std::chrono::seconds(2));
         });
