@@ -8,7 +8,7 @@ namespace {
 struct Boosted : LevelRig {
     explicit Boosted(Booster booster)
     {
-        Rows rows = boardRows({"ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccw", "w#Wc5c."});
+        Rows rows = boardRows({"ccccccc", "ccccccc", "ccccccc", "ccccccc", "ccccccw", "wBWc5c#"});
         for (const Element element : elements)
             rows[nameOf(element) + "_elm_val"] = "99_99_99";
         setRows(1, rows);

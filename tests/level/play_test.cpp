@@ -135,7 +135,7 @@ TEST(Level, APartDraggedToWhereItsTutorialPointsSnaps)
 
 TEST(Level, AChainBreaksThawsAndLeavesASuperPiece)
 {
-    FireLevel game({{"fire_elm_val", "50_3_3"}}, {"", "", "", "", "ffffffs", "=#4sffs"});
+    FireLevel game({{"fire_elm_val", "50_3_3"}}, {"", "", "", "", "ffffffs", "=B4sffs"});
     game.startLevel(1);
     game.dragChain({{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {6, 6}, {5, 6}});
     EXPECT_TRUE(game.findText("Cool!"));

@@ -1,20 +1,16 @@
-/// Small boards written as text, one letter a cell.
-///
-///     c f g s w  elements     C F G S W  their super pieces     i  frozen crystal
-///     #  empty (a hole)       =  wood     B  brick     b  boot     .  no piece
+/// Small boards written as text, in the legend of `support/board_legend.h`. The engine's tests know one frozen piece,
+/// the frozen crystal `1`.
 #pragma once
 
 #include "match3/board.h"
 #include "match3/catalog.h"
+#include "support/board_legend.h"
 
 namespace match3::test {
 
 using Rows = std::vector<std::string>;
 
-inline const std::map<char, std::string> legend{
-    {'c', "crystal"},        {'f', "fire"},       {'g', "green"},       {'s', "sun"},       {'w', "water"},
-    {'C', "super_crystal"},  {'F', "super_fire"}, {'G', "super_green"}, {'S', "super_sun"}, {'W', "super_water"},
-    {'i', "freeze_crystal"}, {'#', "empty"},      {'=', "wood"},        {'B', "brick"},     {'b', "boot"}};
+using support::boardLegend;
 
 /// The level's kinds of piece, without their pictures. All new pieces are suns.
 inline Params paramsFor(const Rows& rows)
@@ -43,13 +39,13 @@ inline Params paramsFor(const Rows& rows)
     for (int row = 1; row <= params.gridHeight; ++row)
         for (int col = 1; col <= params.gridWidth; ++col)
             if (const char letter = rows[row - 1][col - 1]; letter != '.')
-                params.initPlaces[legend.at(letter)].insert({col, row});
+                params.initPlaces[boardLegend.at(letter)].insert({col, row});
     return params;
 }
 
 inline char letterOf(const ItemParams* kind)
 {
-    for (const auto& [letter, name] : legend)
+    for (const auto& [letter, name] : boardLegend)
         if (kind && name == (kind->isSuper ? kind->superName : kind->type))
             return letter;
     return '.';

@@ -114,7 +114,7 @@ TEST(View, ASheetPiecePlaysTheSequencesItIsGiven)
 {
     headless::Host host;
     host.files.replaced["ice.png"] = stage::encodePng(stage::Bitmap(6, 4));
-    Params params = paramsFor({"ic"});
+    Params params = paramsFor({"1c"});
     params.noComboItems[0].look.sheet = Sheet{"ice.png", 3, 2};
     Game game(host.stage.root(), host.console, params);
     game.start();

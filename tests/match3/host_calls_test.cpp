@@ -23,7 +23,7 @@ TEST(Pause, HoldsAChainUntilResumed)
 
 TEST(Pause, InsideTheCollectionStillLeavesTheSuperPieceAndThaws)
 {
-    Params params = paramsFor({"cccccccc", "i#######"});
+    Params params = paramsFor({"cccccccc", "1#######"});
     params.minAvailableCombos = 1;
     params.onCollectCombo = [](const CollectComboEvent& event) { event.game.pause(); };
     params.onItemEvent = thaw;
@@ -165,7 +165,7 @@ TEST(Shuffle, DealsAnewWhenItMustAndEndsTheGameWhenItCannot)
 
 TEST(Teardown, TheBoardMayBeTakenOffTheStageInsideACallback)
 {
-    Params params = paramsFor({"cccccccc", "i======="});
+    Params params = paramsFor({"cccccccc", "1======="});
     params.onCollectCombo = [](const CollectComboEvent& event) { event.game.field.remove(); };
     Table table(params);
     table.drag({{1, 1}, {8, 1}});

@@ -9,8 +9,8 @@ class RandomPlay : public testing::TestWithParam<int> {
 protected:
     Params levelParams()
     {
-        const Rows layouts[]{{"..#.#..", ".......", ".B=i=B.", "..b.b..", "F.....W", "#.CSG.#"},
-                             {"#.....#", "#.....#", "##i.i##", "##=B=##", "#######", "#######"}};
+        const Rows layouts[]{{"..#.#..", ".......", ".B=1=B.", "..b.b..", "F.....W", "#.CSG.#"},
+                             {"#.....#", "#.....#", "##1.1##", "##=B=##", "#######", "#######"}};
         Params params = paramsFor(layouts[GetParam() % 2]);
         params.probability = {{"crystal", 0.35}, {"fire", 0.15},  {"green", 0.15},
                               {"sun", 0.1},      {"water", 0.15}, {"freeze_crystal", 0.1}};

@@ -51,7 +51,7 @@ TEST(Refill, WritesTheWayOfEachPiece)
 TEST(Groups, AreThreeOrMoreTouchingPiecesOfOneElement)
 {
     const std::pair<Rows, std::size_t> cases[]{
-        {{"cfg", "wcs", "cfg"}, 1}, {{"ccC"}, 1}, {{"cci"}, 0}, {{"bbb"}, 0}, {{"cc.c"}, 0}, {{"cccfccc"}, 2},
+        {{"cfg", "wcs", "cfg"}, 1}, {{"ccC"}, 1}, {{"cc1"}, 0}, {{"bbb"}, 0}, {{"cc.c"}, 0}, {{"cccfccc"}, 2},
         {{"c.c", "c.c", ".c."}, 1},
     };
     for (const auto& [rows, groups] : cases)
@@ -105,7 +105,7 @@ struct Shuffle : Model {
 
 TEST(Shuffle, SwapsMovablePiecesAndRoutesThemFromWhereTheyWere)
 {
-    Shuffle shuffle({"cf#gc", "s=.bf", "wgsic"});
+    Shuffle shuffle({"cf#gc", "s=.bf", "wgs1c"});
     const Board before = shuffle.board;
     const Routes routes = shuffle.mix().value();
 
@@ -120,7 +120,7 @@ TEST(Shuffle, SwapsMovablePiecesAndRoutesThemFromWhereTheyWere)
 
 TEST(Shuffle, DealsElementsWhenSwappingCannotHelpAndGivesUpWhenNothingCan)
 {
-    Shuffle frozen({"ibc=f"});
+    Shuffle frozen({"1bc=f"});
     EXPECT_TRUE(frozen.mix());
     EXPECT_EQ(frozen.rows(), Rows{"sss=s"});
 

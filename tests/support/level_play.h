@@ -2,6 +2,7 @@
 #pragma once
 
 #include "level/level_scene.h"
+#include "support/board_legend.h"
 #include "support/game_rig.h"
 
 #include <fmt/format.h>
@@ -12,25 +13,24 @@ using Chain = std::vector<match3::Cell>;
 /// Values by the name of their row.
 using Rows = std::map<std::string, std::string>;
 
-/// The rows that deal this board, given from its top row down. `c f g s w` are the elements, capitals their super
-/// pieces and `1` to `5` their frozen ones; `=` is wood, `#` brick, `.` a gap and `?` any piece.
+/// The rows that deal this board, written in the legend of `support/board_legend.h` (a level has no boot). Every row of
+/// start pieces is given, so the house's own start pieces are gone.
 inline Rows boardRows(const std::vector<std::string>& picture)
 {
-    std::map<char, std::string> types{{'=', "wood"}, {'#', "brick"}, {'.', "empty"}};
+    std::map<std::string, std::string> rowOf{{"empty", "empty"}, {"wood", "wood"}, {"brick", "brick"}};
     for (const Element element : elements) {
         const std::string name = nameOf(element);
-        types[name[0]] = name;
-        types[static_cast<char>(std::toupper(name[0]))] = name + "_scroll";
-        types[static_cast<char>('1' + static_cast<int>(element))] = "freeze_" + name;
+        rowOf[name] = name;
+        rowOf["super_" + name] = name + "_scroll";
+        rowOf["freeze_" + name] = "freeze_" + name;
     }
     Rows rows;
-    for (const auto& [letter, type] : types) {
-        std::string& cells = rows[type + "_cells"];
-        for (std::size_t row = 0; row < picture.size(); ++row)
-            for (std::size_t col = 0; col < picture[row].size(); ++col)
-                if (picture[row][col] == letter)
-                    cells += fmt::format("{};{}_", col + 1, row + 1);
-    }
+    for (const auto& [piece, row] : rowOf)
+        rows[row + "_cells"];
+    for (std::size_t row = 0; row < picture.size(); ++row)
+        for (std::size_t col = 0; col < picture[row].size(); ++col)
+            if (const char letter = picture[row][col]; letter != '.')
+                rows.at(rowOf.at(boardLegend.at(letter)) + "_cells") += fmt::format("{};{}_", col + 1, row + 1);
     return rows;
 }
 

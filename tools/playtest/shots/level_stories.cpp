@@ -82,7 +82,7 @@ void superPiece(Shoot& game)
 
 void obstacles(Shoot& game)
 {
-    startOn(game, plainLevel, {".fsgcf.", "wwcfsgc", "f12345f", "gcsssfw", "==#f#==", ".fs.gf."});
+    startOn(game, plainLevel, {"#fsgcf#", "wwcfsgc", "f12345f", "gcsssfw", "==BfB==", "#fs#gf#"});
     game.snapAfter(1s, "play-obstacles");
     game.dragChain({{3, 4}, {4, 4}, {5, 4}});
     game.snapAfter(250ms, "play-obstacles-hit");
