@@ -120,7 +120,7 @@ void Tutorials::maskBoard()
     if (!(finger_tutor_ || elems_tutor_) || !masked_.empty() || !board.game.ready() || !board.game.selection().empty())
         return;
     const Element kept = finger_tutor_ ? Element::green : Element::water;
-    if (!board.offersChainOf(kept))
+    if (!board.game.offersChainOf(nameOf(kept)))
         return;
     for (const auto& piece : board.game.getAllItems())
         if (const std::string& type = piece->props().type; type != nameOf(kept) && type != "empty") {

@@ -1,5 +1,6 @@
 #include "match3/board.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace match3 {
@@ -68,6 +69,36 @@ std::vector<std::vector<Cell>> findCombos(const Board& board)
         if (auto group = takeGroup(board, elements); std::ssize(group) >= shortestChain)
             combos.push_back(std::move(group));
     return combos;
+}
+
+bool offersChainOf(const Board& board, std::string_view type)
+{
+    return std::ranges::any_of(
+        findCombos(board), [&](const std::vector<Cell>& group) { return board.at(group.front())->kind->type == type; });
+}
+
+std::vector<std::vector<Cell>> chainsOf(const Board& board, std::string_view type, std::size_t longest)
+{
+    std::vector<Cell> cells;
+    for (int col = 1; col <= board.width(); ++col)
+        for (int row = 1; row <= board.height(); ++row)
+            if (const Piece* piece = board.at({col, row});
+                piece && piece->kind->isElement() && piece->kind->type == type)
+                cells.push_back({col, row});
+
+    std::vector<std::vector<Cell>> chains;
+    for (const Cell start : cells) {
+        std::vector<Cell> chain{start};
+        const auto follows = [&](Cell cell) {
+            return touching(cell, chain.back()) && std::ranges::count(chain, cell) == 0;
+        };
+        for (auto next = cells.begin();
+             chain.size() < longest && (next = std::ranges::find_if(cells, follows)) != cells.end();)
+            chain.push_back(*next);
+        if (std::ssize(chain) >= shortestChain)
+            chains.push_back(std::move(chain));
+    }
+    return chains;
 }
 
 } // namespace match3

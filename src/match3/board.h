@@ -4,6 +4,8 @@
 #include "match3/cell.h"
 #include "match3/types.h"
 
+#include <string_view>
+
 namespace match3 {
 
 struct Piece {
@@ -49,5 +51,14 @@ bool touching(Cell a, Cell b);
 
 /// The groups in which a chain can be drawn: enough touching pieces of one element.
 std::vector<std::vector<Cell>> findCombos(const Board& board);
+
+/// Whether a chain can be drawn through pieces of that element (its super pieces count): one of the groups is of it.
+/// The level and the test rig ask this, so that "is there a chain of three" has one answer.
+bool offersChainOf(const Board& board, std::string_view type);
+
+/// Chains through pieces of that element, as a finger looking for one finds them: from each of its pieces, column by
+/// column and each from the top, always on to the first touching piece of it that is not in the chain yet, until the
+/// chain holds `longest`. Only those that count are given, and there is one exactly when `offersChainOf` says so.
+std::vector<std::vector<Cell>> chainsOf(const Board& board, std::string_view type, std::size_t longest);
 
 } // namespace match3

@@ -85,6 +85,16 @@ bool Game::ready() const
     return brain_->running() && brain_->takesChain();
 }
 
+bool Game::offersChainOf(std::string_view type) const
+{
+    return brain_->running() && match3::offersChainOf(brain_->board(), type);
+}
+
+std::vector<std::vector<Cell>> Game::chainsOf(std::string_view type, std::size_t longest) const
+{
+    return brain_->running() ? match3::chainsOf(brain_->board(), type, longest) : std::vector<std::vector<Cell>>{};
+}
+
 bool Game::cancelItemDeletion(Item& item)
 {
     return brain_->running() && brain_->removeFromTrash(item);

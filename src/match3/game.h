@@ -54,6 +54,10 @@ public:
     Items selection() const;
     /// Settled and not paused: a chain can be drawn.
     bool ready() const;
+    /// A chain of that element can be drawn on the board as it stands (`match3::offersChainOf`).
+    bool offersChainOf(std::string_view type) const;
+    /// The chains of that element that a finger finds (`match3::chainsOf`), in cells.
+    std::vector<std::vector<Cell>> chainsOf(std::string_view type, std::size_t longest) const;
 
     /// Keeps a piece whose removal has been announced. False when it was not about to go.
     bool cancelItemDeletion(Item& item);

@@ -58,6 +58,40 @@ TEST(Groups, AreThreeOrMoreTouchingPiecesOfOneElement)
         EXPECT_EQ(findCombos(Model(rows).board).size(), groups) << testing::PrintToString(rows);
 }
 
+TEST(Chains, AreOfferedExactlyWhereAGroupOfTheElementIs)
+{
+    const Rows boards[]{
+        {"cfg", "wcs", "cfg"}, {"ccC"},        {"cc1"},         {"bbb"}, {"cc.c"}, {"cccfccc"}, {"c.c", "c.c", ".c."},
+        {"f.f", ".f.", "#=B"}, {"W.w", ".w."}, {"gg#g", "s#s#"}};
+    for (const Rows& rows : boards) {
+        const Model model(rows);
+        std::set<std::string> grouped;
+        for (const auto& group : findCombos(model.board))
+            grouped.insert(model.board.at(group.front())->kind->type);
+        for (const std::string type : {"crystal", "fire", "green", "sun", "water", "boot", "empty"}) {
+            EXPECT_EQ(offersChainOf(model.board, type), grouped.contains(type)) << type << " in " << rows.front();
+            EXPECT_EQ(!chainsOf(model.board, type, 3).empty(), grouped.contains(type))
+                << type << " in " << rows.front();
+        }
+    }
+}
+
+TEST(Chains, AreFoundFromEachPieceByGoingOnToTheFirstTouchingOne)
+{
+    const Model model({"cc.F", "..cf", "c.ff"});
+    using Chains = std::vector<std::vector<Cell>>;
+    EXPECT_EQ(chainsOf(model.board, "crystal", 12), (Chains{{{1, 1}, {2, 1}, {3, 2}}, {{3, 2}, {2, 1}, {1, 1}}}));
+    EXPECT_EQ(chainsOf(model.board, "crystal", 2), Chains{}) << "a chain of two does not count";
+    EXPECT_EQ(chainsOf(model.board, "fire", 12), (Chains{{{3, 3}, {4, 2}, {4, 1}},
+                                                         {{4, 1}, {4, 2}, {3, 3}, {4, 3}},
+                                                         {{4, 2}, {3, 3}, {4, 3}},
+                                                         {{4, 3}, {3, 3}, {4, 2}, {4, 1}}}));
+    EXPECT_EQ(
+        chainsOf(model.board, "fire", 3),
+        (Chains{
+            {{3, 3}, {4, 2}, {4, 1}}, {{4, 1}, {4, 2}, {3, 3}}, {{4, 2}, {3, 3}, {4, 3}}, {{4, 3}, {3, 3}, {4, 2}}}));
+}
+
 TEST(Scope, CoversItsPatternsInOrderAndSkipsWhatCannotBeTaken)
 {
     const Model model({"cfgsw", "w#c.f", "gB=cs", "scwfg"});

@@ -99,27 +99,10 @@ struct LevelRig : GameRig {
         settle();
     }
 
-    /// From each piece of that type, the chain that is found without going back, if it is long enough to count.
+    /// The chains of that type that the board offers, as `match3::chainsOf` finds them.
     std::vector<Chain> chainsOf(std::string_view type, std::size_t longest)
     {
-        Chain cells;
-        std::vector<Chain> chains;
-        for (const auto& piece : level().board.game.getAllItems())
-            if (piece->props().type == type)
-                cells.push_back(*level().board.game.cellOf(*piece));
-        for (const match3::Cell start : cells) {
-            Chain chain{start};
-            const auto follows = [&](match3::Cell cell) {
-                return std::abs(cell.col - chain.back().col) <= 1 && std::abs(cell.row - chain.back().row) <= 1 &&
-                       std::ranges::count(chain, cell) == 0;
-            };
-            for (auto next = cells.begin();
-                 chain.size() < longest && (next = std::ranges::find_if(cells, follows)) != cells.end();)
-                chain.push_back(*next);
-            if (chain.size() >= 3)
-                chains.push_back(chain);
-        }
-        return chains;
+        return level().board.game.chainsOf(type, longest);
     }
 
     /// The longest of them; empty when there is none.

@@ -108,20 +108,6 @@ bool Board::covers(Vec point) const
     return Box::around((cellToScreen({1, 1}) + cellToScreen({boardColumns, boardRows})) / 2, size).contains(point);
 }
 
-bool Board::offersChainOf(Element element) const
-{
-    std::vector<Cell> cells;
-    for (const auto& piece : game.getAllItems())
-        if (piece->props().type == nameOf(element))
-            cells.push_back(*game.cellOf(*piece));
-    return std::ranges::any_of(cells, [&](Cell middle) {
-        const auto near = [&](Cell c) {
-            return std::abs(c.col - middle.col) <= 1 && std::abs(c.row - middle.row) <= 1;
-        };
-        return std::ranges::count_if(cells, near) >= 3;
-    });
-}
-
 void Board::onItemEvent(const match3::ItemEvent& event)
 {
     using Name = match3::ItemEvent::Name;

@@ -72,9 +72,6 @@ public:
     Vec boardToScreen(const match3::Item& piece) const { return piece.contentPosition(); }
     bool covers(Vec point) const;
 
-    /// Whether three pieces of the element touch.
-    bool offersChainOf(Element element) const;
-
     // Its own parts in the level's events.
 
     /// Each piece of the chain sounds a higher note.
