@@ -56,7 +56,9 @@ int main(int argc, char** argv)
     commandLine.set_version_flag("--version", "Skarvel " SKARVEL_VERSION);
     commandLine.add_option("--screen", options.screen, "The content size, from 9:16 to 3:4 (default: 720x1280)")
         ->type_name("WxH");
-    commandLine.add_option("--documents", options.documents, "Where saves live (default: ~/.local/share/skarvel)")
+    commandLine
+        .add_option("--documents", options.documents,
+                    "Where saves live (default: $XDG_DATA_HOME/skarvel, or ~/.local/share/skarvel)")
         ->type_name("DIR");
     commandLine.add_option("--config", options.config, "Settings, as a JSON object")->type_name("FILE");
 
