@@ -10,6 +10,7 @@ namespace {
 
 constexpr Vec tileSize{1200, 781};
 constexpr int tileCount = 20;
+/// The ruins' pictures are named so, "dwaves" too; the spelling stays.
 constexpr PerNoun<Location, const char*, locations.size()> ruinsNames{{"village", "town", "dwaves", "elves"}};
 
 /// The map is exactly as wide as the screen.

@@ -15,6 +15,7 @@ struct RemoteTable {
     void (ParamTable::*load)(std::string_view);
 };
 
+/// "housez" names the offline copy in the player's documents folder; its spelling stays, or the copy would be lost.
 constexpr RemoteTable remoteTables[] = {
     {"prms", "prms", [](std::string_view text, const ParamTable& inForce) { return faultInPrms(text, &inForce); },
      &ParamTable::load_prms_str},

@@ -68,6 +68,7 @@ public:
     int login_obj_get_item_lvl(const std::string& key) const;
     /// An absent counter becomes 1, whatever the step.
     void login_obj_add_item_lvl(const std::string& key, int step = 1);
+    /// "stars_summery" is the save file's key for the star total: its spelling stays, or old saves would lose it.
     int login_obj_get_stars_summery() const { return login_obj_get_item_lvl("stars_summery"); }
 
     double get_prm(const std::string& name) const { return data_obj.get_prm(name); }

@@ -13,6 +13,7 @@ constexpr const char* settingsFile = "settings";
 /// Many pieces burst in the same instant; their sound must not add up.
 constexpr Millis shortestRepeat = 10ms;
 
+// The ids are the sound files' names. "elixir_bye" and "apper_star_" keep their spelling, as every caller has it.
 // clang-format off
 constexpr const char* streamIds[] = {"game_music", "map_music", "brindel", "level_win"};
 constexpr const char* effectIds[] = {

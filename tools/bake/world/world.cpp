@@ -61,6 +61,7 @@ void addWorld(Jobs& jobs, const Sources& sources)
         addScene(fmt::format("image/{}.jpg", file.stem().string()), file, 900, 760);
     for (const Path& file : filesBelow(sources.asset("world/stories"), ".txt"))
         addScene(fmt::format("image/comix/{}.png", file.stem().string()), file, 832, 1280);
+    // The game asks for these names, "dwaves" too; the spelling stays.
     for (const auto& [name, paint] :
          {std::pair{"village", &villageRuin}, {"town", &cityRuin}, {"dwaves", &dwarvenRuin}, {"elves", &elvenRuin}})
         add(fmt::format("image/houses/ruins/{}.png", name), {}, paint);
