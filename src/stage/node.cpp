@@ -149,8 +149,7 @@ void Node::hitTest(Vec inParent, std::vector<Ref<Node>>& hits)
 
 void Node::collectHits(Vec local, std::vector<Ref<Node>>& hits)
 {
-    if (const auto box = bounds();
-        box && box->left <= local.x && local.x < box->right && box->top <= local.y && local.y < box->bottom)
+    if (const auto box = bounds(); box && box->contains(local))
         hits.emplace_back(*this);
 }
 

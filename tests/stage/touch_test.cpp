@@ -61,6 +61,14 @@ TEST_F(Touches, FindOnlyWhatShowsUnlessItIsHitTestable)
     EXPECT_EQ(press({135, 135}), "e*");
 }
 
+TEST_F(Touches, MissABoxOnItsEdge)
+{
+    square(root, 'a');
+    for (const Vec edge : {Vec{50, 100}, {150, 100}, {100, 50}, {100, 150}, {50, 50}})
+        EXPECT_EQ(press(edge), "*") << edge.x << ", " << edge.y;
+    EXPECT_EQ(press({50.5, 149.5}), "a*");
+}
+
 TEST_F(Touches, FocusTakesThemAnywhereUntilItsNodeGoes)
 {
     square(root, 'a');
