@@ -14,7 +14,7 @@
 #include "level/touch_router.h"
 #include "level/tutorials.h"
 #include "level/win/victory.h"
-#include "level/windows/level_windows.h"
+#include "level/windows/interruptions.h"
 #include "ui/buttons.h"
 
 namespace level {
@@ -56,7 +56,7 @@ public:
     Boosters boosters{*this};
     /// Its first finger points at the board's cells.
     Tutorials tutorials{*this};
-    LevelWindows windows{*this};
+    Interruptions windows{*this};
     Victory victory{*this};
     /// Its pane goes over all that is above.
     TouchRouter touches{*this};

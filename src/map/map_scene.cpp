@@ -4,8 +4,8 @@
 #include "shell/art_loader.h"
 #include "ui/pack_download.h"
 #include "windows/elixir_window.h"
+#include "windows/enter_level_window.h"
 #include "windows/gold_window.h"
-#include "windows/level_window.h"
 
 #include <utility>
 
@@ -110,10 +110,10 @@ void MapScene::tapHouse(HouseId house)
     if (!won && isStarLocked(shell_, house)) {
         shell_.data_obj.price = shell_.getCount("level_unlock_for_gold");
         const int stars = shell_.login_obj_get_stars_summery();
-        openWindow(add<windows::LevelWindow>(shell_, world.mapUnit, house, stars, starLock(shell_, house)),
+        openWindow(add<windows::EnterLevelWindow>(shell_, world.mapUnit, house, stars, starLock(shell_, house)),
                    [this, house] { world.showHouse(world.house(house)); });
     } else {
-        openWindow(add<windows::LevelWindow>(shell_, world.mapUnit, house, std::nullopt, starLock(shell_, house)),
+        openWindow(add<windows::EnterLevelWindow>(shell_, world.mapUnit, house, std::nullopt, starLock(shell_, house)),
                    [this, house] { startPaidLevel(house); });
     }
 }

@@ -36,7 +36,7 @@ struct Attempt : LevelRig {
     }
 };
 
-TEST(LevelWindows, MovesArePaidOnceAndOnlyWithEnoughGold)
+TEST(Interruptions, MovesArePaidOnceAndOnlyWithEnoughGold)
 {
     Attempt game;
     game.runOutOfMoves();
@@ -55,7 +55,7 @@ TEST(LevelWindows, MovesArePaidOnceAndOnlyWithEnoughGold)
     EXPECT_TRUE(game.level().awaitsChain());
 }
 
-TEST(LevelWindows, PacksGetDearerAndAChainIsOfferedOneMoreThanAPart)
+TEST(Interruptions, PacksGetDearerAndAChainIsOfferedOneMoreThanAPart)
 {
     struct Case {
         std::string needs, limit;
@@ -89,7 +89,7 @@ TEST(LevelWindows, PacksGetDearerAndAChainIsOfferedOneMoreThanAPart)
     }
 }
 
-TEST(LevelWindows, AVideoGivesMovesUnlessThePlayerGaveUp)
+TEST(Interruptions, AVideoGivesMovesUnlessThePlayerGaveUp)
 {
     Attempt watched;
     watched.runOutOfMoves();
@@ -119,7 +119,7 @@ TEST(LevelWindows, AVideoGivesMovesUnlessThePlayerGaveUp)
     EXPECT_EQ(late.profile().consumes[Booster::robot], 1);
 }
 
-TEST(LevelWindows, DefeatSellsBoostersForExactlyTheirPrice)
+TEST(Interruptions, DefeatSellsBoostersForExactlyTheirPrice)
 {
     for (const int missing : {0, 1}) {
         Attempt all;
@@ -140,7 +140,7 @@ TEST(LevelWindows, DefeatSellsBoostersForExactlyTheirPrice)
     }
 }
 
-TEST(LevelWindows, AReplayCostsItsElixirOnceOrLeadsToTheMap)
+TEST(Interruptions, AReplayCostsItsElixirOnceOrLeadsToTheMap)
 {
     for (const int missing : {0, 1}) {
         Attempt game;
@@ -154,7 +154,7 @@ TEST(LevelWindows, AReplayCostsItsElixirOnceOrLeadsToTheMap)
     }
 }
 
-TEST(LevelWindows, UnderThePauseWindowOnlyThePauseButtonActs)
+TEST(Interruptions, UnderThePauseWindowOnlyThePauseButtonActs)
 {
     Attempt game;
     game.choose("pause");
@@ -170,7 +170,7 @@ TEST(LevelWindows, UnderThePauseWindowOnlyThePauseButtonActs)
     EXPECT_TRUE(game.level().awaitsChain());
 }
 
-TEST(LevelWindows, EveryCornerOfAButtonIsThatButtons)
+TEST(Interruptions, EveryCornerOfAButtonIsThatButtons)
 {
     Attempt game;
     const auto check = [&](std::initializer_list<const char*> names) {

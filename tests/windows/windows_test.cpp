@@ -1,7 +1,7 @@
 #include "support/shell_rig.h"
 #include "windows/elixir_window.h"
+#include "windows/enter_level_window.h"
 #include "windows/gold_window.h"
-#include "windows/level_window.h"
 
 #include <gmock/gmock.h>
 
@@ -29,8 +29,8 @@ struct Opener : support::ShellRig {
     {
         const Vec unit{shell.W / 1234, 0};
         switch (kind) {
-        case Kind::unlock: return stage.root().add<LevelWindow>(shell, unit, house, 0, 12);
-        case Kind::play: return stage.root().add<LevelWindow>(shell, unit, house, std::nullopt, 0);
+        case Kind::unlock: return stage.root().add<EnterLevelWindow>(shell, unit, house, 0, 12);
+        case Kind::play: return stage.root().add<EnterLevelWindow>(shell, unit, house, std::nullopt, 0);
         case Kind::elixir: return stage.root().add<ElixirWindow>(shell);
         default: return stage.root().add<GoldWindow>(shell);
         }
@@ -137,7 +137,7 @@ TEST(Windows, OneThatIsSlidingAwayTakesNoTapsOrKeys)
     EXPECT_FALSE(game.window);
 }
 
-TEST(LevelWindow, PlayTakesExactlyEnoughElixirAndHandsOverWhenOneShort)
+TEST(EnterLevelWindow, PlayTakesExactlyEnoughElixirAndHandsOverWhenOneShort)
 {
     for (const int elixir : {3, 2}) {
         Opener game(Kind::play);
@@ -149,7 +149,7 @@ TEST(LevelWindow, PlayTakesExactlyEnoughElixirAndHandsOverWhenOneShort)
     }
 }
 
-TEST(LevelWindow, ASlotGivesOneBoosterForAVideoAndThenNoMore)
+TEST(EnterLevelWindow, ASlotGivesOneBoosterForAVideoAndThenNoMore)
 {
     Opener game(Kind::play);
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -7,10 +7,10 @@ namespace windows {
 
 using namespace ui;
 
-class LevelWindow : public Window {
+class EnterLevelWindow : public Window {
 public:
     /// `unitVec` is the map's unit. With `starsHave`, even 0, the window is the one that unlocks.
-    LevelWindow(Shell& shell, Vec unitVec, HouseId house, std::optional<int> starsHave, int starLock);
+    EnterLevelWindow(Shell& shell, Vec unitVec, HouseId house, std::optional<int> starsHave, int starLock);
 
 private:
     void layOutUnlock(int starsHave, int starLock);

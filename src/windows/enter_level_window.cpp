@@ -1,4 +1,4 @@
-#include "windows/level_window.h"
+#include "windows/enter_level_window.h"
 
 #include "ui/booster_strip.h"
 #include "ui/decor.h"
@@ -7,7 +7,7 @@
 
 namespace windows {
 
-LevelWindow::LevelWindow(Shell& shell, Vec unitVec, HouseId house, std::optional<int> starsHave, int starLock)
+EnterLevelWindow::EnterLevelWindow(Shell& shell, Vec unitVec, HouseId house, std::optional<int> starsHave, int starLock)
     : Window(shell, {shell.temp_obj.levelWindowScl.value_or(shell.scl), starsHave ? 0.24 : 0.34, !starsHave}),
       house_(house),
       scl_(unitVec.x * 5.076)
@@ -16,7 +16,7 @@ LevelWindow::LevelWindow(Shell& shell, Vec unitVec, HouseId house, std::optional
     starsHave ? layOutUnlock(*starsHave, starLock) : layOutPlay();
 }
 
-void LevelWindow::layOutUnlock(int starsHave, int starLock)
+void EnterLevelWindow::layOutUnlock(int starsHave, int starLock)
 {
     const double middle = shell_.W / 2;
     double top = panelTop() + 8 * u;
@@ -50,7 +50,7 @@ void LevelWindow::layOutUnlock(int starsHave, int starLock)
     add<Text>(std::to_string(price), 10 * u).anchored(0, 0.5).at(middle - 2 * u, plate.y);
 }
 
-void LevelWindow::layOutPlay()
+void EnterLevelWindow::layOutPlay()
 {
     const double stripHeight = BoosterStrip::slotSide * u;
     const double stripY = addHeading() + stripHeight / 2 - 0.7 * u;
@@ -64,7 +64,7 @@ void LevelWindow::layOutPlay()
         strip.addBuyAll({shell_.W / 2, below + 3.5 * u}, 20 * u);
 }
 
-double LevelWindow::addHeading()
+double EnterLevelWindow::addHeading()
 {
     const double middle = shell_.W / 2;
     Image& mini = add<Image>(house_.miniature()).scaled(u * 0.1296).anchored(0.5, 0);
@@ -76,7 +76,7 @@ double LevelWindow::addHeading()
     return label.y + label.height() / 2;
 }
 
-void LevelWindow::addPlay(double top)
+void EnterLevelWindow::addPlay(double top)
 {
     const bool compact = shell_.options_alternative;
     const double middle = shell_.W / 2;
@@ -100,7 +100,7 @@ void LevelWindow::addPlay(double top)
         .at(middle + 4 * u, plate.y + 0.3 * u);
 }
 
-bool LevelWindow::useElix(int cost)
+bool EnterLevelWindow::useElix(int cost)
 {
     if (shell_.login_obj.spendElixir(cost))
         return true;
@@ -109,7 +109,7 @@ bool LevelWindow::useElix(int cost)
     return false;
 }
 
-void LevelWindow::succeed()
+void EnterLevelWindow::succeed()
 {
     success = true;
     close();

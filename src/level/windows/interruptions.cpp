@@ -1,4 +1,4 @@
-#include "level/windows/level_windows.h"
+#include "level/windows/interruptions.h"
 
 #include "level/level_scene.h"
 #include "level/windows/defeat_window.h"
@@ -11,7 +11,7 @@
 namespace level {
 
 template <class Window>
-void LevelWindows::present()
+void Interruptions::present()
 {
     if (shell_.options_alternative)
         shell_.adverts.admob_hide();
@@ -19,20 +19,20 @@ void LevelWindows::present()
     wnd_mc_ = layers_.windows.add<Window>(level_);
 }
 
-void LevelWindows::showBanner()
+void Interruptions::showBanner()
 {
     if (shell_.options_alternative)
         shell_.adverts.admob_show();
 }
 
-void LevelWindows::addShade()
+void Interruptions::addShade()
 {
     wnd_bg_ = layers_.windows.add<Rect>(W, H, black(0.8)).at(W / 2, H / 2);
     wnd_bg_->tween(300ms).fadeFrom(0);
 }
 
 /// Gives the window, at rest wherever it has got to, for the caller to take off the screen.
-DropWindow& LevelWindows::dismiss()
+DropWindow& Interruptions::dismiss()
 {
     DropWindow& window = *std::exchange(wnd_mc_, nullptr);
     window.cancelTweens();
@@ -41,12 +41,12 @@ DropWindow& LevelWindows::dismiss()
 
 // Pause
 
-bool LevelWindows::pauseShown() const
+bool Interruptions::pauseShown() const
 {
     return dynamic_cast<PauseWindow*>(wnd_mc_.get()) != nullptr;
 }
 
-void LevelWindows::pauseSwitch()
+void Interruptions::pauseSwitch()
 {
     if (pauseShown())
         return closePause();
@@ -58,7 +58,7 @@ void LevelWindows::pauseSwitch()
     present<PauseWindow>();
 }
 
-void LevelWindows::closePause()
+void Interruptions::closePause()
 {
     dismiss().tween(250ms, Ease::inQuad).yTo(-H).thenRemove();
     level_.board.setVisible(true);
@@ -68,7 +68,7 @@ void LevelWindows::closePause()
 
 // No moves
 
-void LevelWindows::show_no_moves()
+void Interruptions::show_no_moves()
 {
     state_.moveTo(LevelPhase::movesOffered);
     shell_.adverts.adrally_check();
@@ -76,7 +76,7 @@ void LevelWindows::show_no_moves()
     present<NoMovesWindow>();
 }
 
-void LevelWindows::grantVideoMoves()
+void Interruptions::grantVideoMoves()
 {
     if (state_.decided())
         return;
@@ -84,7 +84,7 @@ void LevelWindows::grantVideoMoves()
     shell_.show_msg("LOL");
 }
 
-void LevelWindows::sendMoves(Vec from, int count, int price)
+void Interruptions::sendMoves(Vec from, int count, int price)
 {
     const auto arrive = [this, count, price] {
         if (state_.decided() || !shell_.login_obj.spendGold(price))
@@ -104,7 +104,7 @@ void LevelWindows::sendMoves(Vec from, int count, int price)
         .thenRemove();
 }
 
-void LevelWindows::closeNoMoves()
+void Interruptions::closeNoMoves()
 {
     constexpr Millis slideTime = 550ms;
     dismiss().tween(slideTime, Ease::outQuad).yTo(-500 * scl).thenRemove();
@@ -118,7 +118,7 @@ void LevelWindows::closeNoMoves()
 
 // Defeat
 
-void LevelWindows::show_defeat()
+void Interruptions::show_defeat()
 {
     // The no-moves window makes way, and leaves its shade.
     if (wnd_mc_)
@@ -131,7 +131,7 @@ void LevelWindows::show_defeat()
 
 // Gold
 
-void LevelWindows::openShop()
+void Interruptions::openShop()
 {
     if (shop_)
         return;
@@ -150,7 +150,7 @@ void LevelWindows::openShop()
 
 // Touches
 
-bool LevelWindows::takeTouch(const Touch& touch)
+bool Interruptions::takeTouch(const Touch& touch)
 {
     if (!open())
         return false;

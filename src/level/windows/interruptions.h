@@ -8,7 +8,7 @@
 
 namespace level {
 
-class LevelWindows : Concern {
+class Interruptions : Concern {
 public:
     using Concern::Concern;
 
