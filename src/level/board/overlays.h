@@ -12,6 +12,7 @@ public:
 
     /// The fading out ends with the returned tween, unless the shade darkens again first.
     Tween& Fade_m3(bool on);
+    /// `Freeze_m3` and `anti_Freeze` keep their spelling.
     void Freeze_m3();
     void anti_Freeze();
 

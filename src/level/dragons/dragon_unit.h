@@ -6,6 +6,7 @@
 
 namespace level {
 
+/// Named as the sheets name their sequences ("Atack_1" too); the spellings stay.
 enum class Act { Flyght, Mimika, Atack, Angry };
 
 /// It starts with its kind's figures from the art registry; the level then sets its hit points, speed and wait.

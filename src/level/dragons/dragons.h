@@ -33,6 +33,7 @@ private:
     void turnDeads();
 
     void awaitAttack(DragonUnit& dragon);
+    /// `DragonAtack` and `DamageDrake` keep their spelling.
     void DragonAtack(DragonUnit& dragon);
     void spitFire(DragonUnit& dragon, Node& victim, Action strike);
 
