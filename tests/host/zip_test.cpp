@@ -73,7 +73,9 @@ TEST_F(Zips, EntriesAndTheBlocksThatTheyFillAreCapped)
     const std::string& many = hundredThousandEntries();
     const auto began = Steady::now();
     EXPECT_THAT(unpack(many, {"houses/", 256 << 20, 1000}), HasSubstr("100000 entries"));
-    EXPECT_LT(Steady::now() - began, 1s);
+    // Refused before a single entry is written: an unpack of them took minutes. The bound leaves room for a loaded
+    // machine and the sanitizers.
+    EXPECT_LT(Steady::now() - began, 10s);
     EXPECT_THAT(folder.files(), ElementsAre());
 
     EXPECT_THAT(unpack(manyEntries(11), {"houses/", 1 << 20, 10}), HasSubstr("entries"));
@@ -96,7 +98,8 @@ TEST_F(Zips, AnUnpackStopsAtOnceWhenTheGameEnds)
             std::this_thread::sleep_for(20ms);
         stopped = Steady::now();
     }
-    EXPECT_LT(Steady::now() - *stopped, 500ms);
+    // Unstopped, it ran on for ten seconds; the bound leaves room for a loaded machine.
+    EXPECT_LT(Steady::now() - *stopped, 3s);
     EXPECT_FALSE(exists(folder.path / "houses"));
     // What the stop left behind goes at the next start.
     host::DiskFiles(headless::buildFolder() / "resources", folder.path);

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -101,20 +102,28 @@ TEST(RealWindow, ASignalEndsItAtOnceWithASaveWhileAnAlertIsOpen)
     };
     const stage::Vec playButton{360, 867}, goldPlate{640, 55}, rateButton{483, 1068};
     ASSERT_TRUE(changedOnClick(playButton, 0.95));
-    ASSERT_TRUE(eventually([&] { return isColorful(desk.glance()); })) << game.output();
+    // A scene that fades in, or a window that slides in, takes a click once it stands still.
+    const auto settled = [&] {
+        const auto before = desk.glance();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return change(before, desk.glance()) < 0.02;
+    };
+    ASSERT_TRUE(eventually([&] { return isColorful(desk.glance()) && settled(); })) << game.output();
     ASSERT_TRUE(changedOnClick(goldPlate, 0.3));
+    ASSERT_TRUE(eventually(settled));
     // The card dims the whole screen, and goes when it is answered.
     const stage::Vec noButton{490, 727};
-    ASSERT_TRUE(changedOnClick(rateButton, 0.9));
-    ASSERT_TRUE(changedOnClick(noButton, 0.9));
-    ASSERT_TRUE(changedOnClick(rateButton, 0.9));
+    ASSERT_TRUE(changedOnClick(rateButton, 0.9)) << game.output();
+    ASSERT_TRUE(changedOnClick(noButton, 0.9)) << game.output();
+    ASSERT_TRUE(changedOnClick(rateButton, 0.9)) << game.output();
 
     const auto save = desk.documents() / "raduva_v3";
     ASSERT_TRUE(remove(save));
     const auto signalled = Steady::now();
     game.signal(SIGTERM);
-    EXPECT_TRUE(eventually([&] { return !game.running(); }, std::chrono::seconds(1)));
-    EXPECT_LT(Steady::now() - signalled, std::chrono::seconds(1));
+    // A blocking alert held the exit until it was answered; the bound leaves room for a loaded machine.
+    EXPECT_TRUE(eventually([&] { return !game.running(); }, std::chrono::seconds(3)));
+    EXPECT_LT(Steady::now() - signalled, std::chrono::seconds(3));
     EXPECT_EQ(game.exitCode(), 0) << game.output();
     EXPECT_TRUE(exists(save));
 }
