@@ -69,9 +69,20 @@ void Window::close()
 
 bool Window::buy(int cost)
 {
-    if (shell_.login_obj.spendGold(cost))
+    return paidOr(shell_.login_obj.spendGold(cost), showGold);
+}
+
+bool Window::useElix(int cost)
+{
+    return paidOr(shell_.login_obj.spendElixir(cost), showElix);
+}
+
+/// A payment that fell short raises its flag and closes the window, so that the opener offers more of it.
+bool Window::paidOr(bool paid, bool& fellShort)
+{
+    if (paid)
         return true;
-    showGold = true;
+    fellShort = true;
     close();
     return false;
 }

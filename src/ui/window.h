@@ -52,6 +52,8 @@ protected:
 
     /// Takes the gold, or closes the window with `showGold`.
     bool buy(int cost);
+    /// Takes the elixir, or closes the window with `showElix`.
+    bool useElix(int cost);
     /// Its hit box stays the picture's unscaled size.
     Node& newWindowButton(Group& parent, std::string name, Vec position, const FilePath& picture, double scale,
                           Action act);
@@ -62,6 +64,8 @@ protected:
     double u;
 
 private:
+    bool paidOr(bool paid, bool& fellShort);
+
     Action closing_, gone_;
 };
 

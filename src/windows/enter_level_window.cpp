@@ -100,15 +100,6 @@ void EnterLevelWindow::addPlay(double top)
         .at(middle + 4 * u, plate.y + 0.3 * u);
 }
 
-bool EnterLevelWindow::useElix(int cost)
-{
-    if (shell_.login_obj.spendElixir(cost))
-        return true;
-    showElix = true;
-    close();
-    return false;
-}
-
 void EnterLevelWindow::succeed()
 {
     success = true;

@@ -18,7 +18,6 @@ private:
     /// Gives the y of the row's lower edge.
     double addHeading();
     void addPlay(double top);
-    bool useElix(int cost);
     void succeed();
 
     HouseId house_;
