@@ -102,15 +102,26 @@ TEST(Boosters, TheNextChainStartsItsNotesAndItsAimAfresh)
     }
 }
 
+void startWithARobot(FireLevel& game)
+{
+    game.profile().consumes[Booster::robot] = 1;
+    game.startLevel(1);
+}
+
+/// What flies out of the bag.
+Ref<Node> sendTheRobot(FireLevel& game)
+{
+    game.take(Booster::robot);
+    return game.level().boosters.robot();
+}
+
 TEST(Boosters, TheRobotKeepsTheBarShutAndTakesTheDragonsBlast)
 {
     FireLevel game(withDragon("red", {{"fire_elm_val", "3_99_3"}}));
-    game.profile().consumes[Booster::robot] = 1;
-    game.startLevel(1);
+    startWithARobot(game);
     game.waitForDragon();
     game.earnAndPlace();
-    game.take(Booster::robot);
-    const Ref<Node> robot = game.level().boosters.robot();
+    const Ref<Node> robot = sendTheRobot(game);
     ASSERT_TRUE(robot);
     game.tapButton("bag");
     EXPECT_FALSE(game.level().boosters.barShown());
@@ -131,12 +142,10 @@ TEST(Boosters, TheRobotKeepsTheBarShutAndTakesTheDragonsBlast)
 TEST(Boosters, TheRobotLeavesOnceTheLastTaskIsDone)
 {
     FireLevel game;
-    game.profile().consumes[Booster::robot] = 1;
-    game.startLevel(1);
+    startWithARobot(game);
     game.earnAndPlace();
     game.earnAndPlace();
-    game.take(Booster::robot);
-    const Ref<Node> robot = game.level().boosters.robot();
+    const Ref<Node> robot = sendTheRobot(game);
     ASSERT_TRUE(robot);
     game.playChain(topThree);
     ASSERT_TRUE(game.level().state.tasksDone);
