@@ -64,6 +64,15 @@ void offline(Shoot& game)
     game.snapAfter(600ms, "title-offline");
 }
 
+/// The alert that the game has just raised, as the desktop draws it.
+void snapAlert(Shoot& game, const std::string& name)
+{
+    game.await("the alert", [&] { return !game.dialogs.alerts.empty(); });
+    const auto& alert = game.dialogs.alerts.front();
+    host::showAlertCard(game.stage, alert.title, alert.text, alert.buttons, [](int) {});
+    game.snapAfter(1s, name);
+}
+
 void mapOfLocation(Shoot& game, Location location)
 {
     openMapAt(game, HouseId{location, 9}.levelNumber());
@@ -79,6 +88,20 @@ void storyPage(Shoot& game, Location location)
     game.snapAfter(2s, "story-" + nameOf(location) + "-download");
     game.mailbox.held = false;
     game.snapAfter(2s, "story-" + nameOf(location) + "-play");
+}
+
+/// A house of a later location whose pictures are still missing when its story offers PLAY: the elixir goes back.
+void picturesMissing(Shoot& game)
+{
+    const int first = HouseId{Location::city, 1}.levelNumber();
+    openMapAt(game, first);
+    game.files.remove(HouseId{Location::city, 1}.picture("aparts.png").name);
+    game.shell().data_obj.loader.filesLoaded.erase("part3.zip");
+    game.http.online = false;
+    game.push(tapHouse(game, first).buttons, "play");
+    game.wait(2s);
+    game.push(mapOf(game).buttons, "play");
+    snapAlert(game, "map-refund-pictures");
 }
 
 void rebuild(Shoot& game)
@@ -131,23 +154,17 @@ void shops(Shoot& game)
     game.tap(plates.front()->centre());
     ui::Window& gold = openedWindow(game);
     game.snap("window-gold");
-    // The alert as the desktop draws it.
     game.push(gold.buttons, "rate");
-    game.await("the alert", [&] { return !game.dialogs.alerts.empty(); });
-    const auto& alert = game.dialogs.alerts.front();
-    host::showAlertCard(game.stage, alert.title, alert.text, alert.buttons, [](int) {});
-    game.snapAfter(1s, "window-gold-rate");
+    snapAlert(game, "window-gold-rate");
 }
 
 } // namespace
 
 std::vector<Story> menuStories()
 {
-    std::vector<Story> stories{{"title", start},
-                               {"title-offline", offline},
-                               {"map-rebuild", rebuild},
-                               {"window-unlock", starLock},
-                               {"window-shops", shops}};
+    std::vector<Story> stories{
+        {"title", start},         {"title-offline", offline},  {"map-refund-pictures", picturesMissing},
+        {"map-rebuild", rebuild}, {"window-unlock", starLock}, {"window-shops", shops}};
     for (const bool alternative : {true, false})
         stories.push_back({"window-level", [=](Shoot& game) { levelWindow(game, alternative); }});
     for (const Location location : locations) {
