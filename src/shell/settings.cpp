@@ -1,12 +1,14 @@
 #include "shell/settings.h"
 
 #include "shell/documents.h"
+#include "stage/console_text.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 namespace shell {
 namespace {
@@ -46,9 +48,34 @@ bool isSaveName(std::string_view name)
            std::ranges::find(ownDocuments, lower) == ownDocuments.end() && std::ranges::none_of(ownEndings, marked);
 }
 
+bool hasControlCharacter(std::string_view name)
+{
+    return stage::printable(name, SIZE_MAX) != name;
+}
+
 std::runtime_error mustBe(std::string_view key, std::string_view what)
 {
     return std::runtime_error(fmt::format("the setting \"{}\" must be {}", key, what));
+}
+
+/// The parser keeps the last of two keys that are the same, so they are caught as they are read.
+Json parseOnce(const std::string& json)
+{
+    std::set<std::string> keys;
+    std::optional<std::string> twice;
+    Json object = Json::parse(
+        json,
+        [&](int depth, Json::parse_event_t event, const Json& parsed) {
+            if (depth == 1 && event == Json::parse_event_t::key && !keys.insert(parsed.get<std::string>()).second)
+                twice = twice.value_or(parsed.get<std::string>());
+            return true;
+        },
+        false);
+    if (!object.is_object())
+        throw std::runtime_error("the settings must be one JSON object");
+    if (twice)
+        throw std::runtime_error(fmt::format("the setting \"{}\" is given twice", stage::printable(*twice)));
+    return object;
 }
 
 /// Takes each key out as it is read, so that what is left is unknown.
@@ -82,7 +109,8 @@ public:
     void refuseTheRest() const
     {
         if (!object_.empty())
-            throw std::runtime_error(fmt::format("there is no setting \"{}\"", object_.begin().key()));
+            throw std::runtime_error(
+                fmt::format("there is no setting \"{}\"", stage::printable(object_.begin().key())));
     }
 
 private:
@@ -93,10 +121,7 @@ private:
 
 Settings parseSettings(const std::string& json)
 {
-    Json object = Json::parse(json, nullptr, false);
-    if (!object.is_object())
-        throw std::runtime_error("the settings must be one JSON object");
-    Reader reader(std::move(object));
+    Reader reader(parseOnce(json));
     Settings settings;
 
     reader.take("options_cheats", settings.options_cheats);
@@ -115,8 +140,12 @@ Settings parseSettings(const std::string& json)
     reader.takeFolderUrl("data_url", settings.data_url);
     reader.takeFolderUrl("content_url", settings.content_url);
 
-    if (std::string& save = settings.options_save_fname; reader.take("options_save_fname", save) && !isSaveName(save))
-        throw mustBe("options_save_fname", "a plain file name that the game gives no other file");
+    if (std::string& save = settings.options_save_fname; reader.take("options_save_fname", save)) {
+        if (hasControlCharacter(save))
+            throw mustBe("options_save_fname", "a file name without control characters");
+        if (!isSaveName(save))
+            throw mustBe("options_save_fname", "a plain file name that the game gives no other file");
+    }
     if (std::string probe; reader.take("probe", probe) && !(settings.probe = splitEndpoint(probe)))
         throw mustBe("probe", "like \"example.org:80\"");
     reader.refuseTheRest();

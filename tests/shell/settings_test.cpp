@@ -37,7 +37,13 @@ TEST(Settings, EachMistakeIsNamed)
         {R"({"probe":"example.org"})", "probe"},
         {R"({"probe":"example.org:65536"})", "probe"},
         {R"({"options_save_fname":"../save"})", "plain file name"},
+        {R"({"options_debug":true,"iaps_id":"a","options_debug":false})", R"(setting "options_debug" is given twice)"},
+        {R"({"a\u0000b":1})", R"(no setting "a\x00b")"},
+        {R"({"\u001b]2;owned\u0007\u001b[2J":1})", R"(no setting "\x1b]2;owned\x07\x1b[2J")"},
+        {fmt::format(R"({{"{}":1}})", std::string(5000, 'k')), "kkk… (5000 bytes)\""},
     };
+    for (const std::string save : {"save\\nname", "save\\tname", "save\\u001b", "save\u007f", "save\u0085"})
+        cases.emplace_back(fmt::format(R"({{"options_save_fname":"{}"}})", save), "without control characters");
     for (const std::string save : {"x.unfinished", "raduva_v3.damaged2", "part9.ZIP", "settings", "Prms", "housez",
                                    "loader_data", "houses", ".hidden", "a\\\\b"})
         cases.emplace_back(fmt::format(R"({{"options_save_fname":"{}"}})", save), "that the game gives no other");
