@@ -2,8 +2,11 @@
 
 #include "shell/helpers.h"
 #include "shell/profile.h"
+#include "stage/console_text.h"
 
 #include <fmt/core.h>
+
+#include <set>
 
 namespace shell {
 namespace {
@@ -36,6 +39,26 @@ std::vector<HouseTable::Cell> cellsOf(const std::vector<Row>& rows, std::size_t 
         if (const Row& row = rows[i]; column < row.size() && !row[0].empty() && !row[column].empty())
             cells.emplace_back(row[0], withDecimalPoint(row[column]));
     return cells;
+}
+
+/// The first of the names that comes a second time, from the `first` on.
+std::optional<std::string> givenTwice(const Row& names, std::size_t first = 0)
+{
+    std::set<std::string_view> seen;
+    for (std::size_t i = first; i < names.size(); ++i)
+        if (!seen.insert(names[i]).second)
+            return printable(names[i]);
+    return std::nullopt;
+}
+
+/// The names of the rows below the header.
+Row rowNames(const std::vector<Row>& rows)
+{
+    Row names;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (!rows[i].empty())
+            names.push_back(rows[i][0]);
+    return names;
 }
 
 /// A parameter's values that the game can play with. The shipped tables lie well inside: a least value is what play
@@ -101,7 +124,7 @@ std::optional<std::string> faultInRange(const Range (&ranges)[count], const std:
     const auto range = std::ranges::find_if(ranges, [&](const Range& range) { return fits(range.rows, name); });
     if (range == std::end(ranges) || (number >= range->least && number <= range->most))
         return std::nullopt;
-    return fmt::format("{} is {}, not from {} to {}", name, number, range->least, range->most);
+    return fmt::format("{} is {}, not from {} to {}", printable(name), number, range->least, range->most);
 }
 
 bool isList(const std::string& row)
@@ -135,7 +158,7 @@ std::vector<std::string> requiredNumbers()
 std::optional<std::string> faultInList(const std::string& row, const std::string& value)
 {
     if (value.find_first_not_of("0123456789_; \r") != value.npos)
-        return row + " is not a list of numbers";
+        return printable(row) + " is not a list of numbers";
     if (toNumber(value) == 0)
         return std::nullopt;
     const bool cells = row.ends_with("_cells"), waves = row == "dragon_on_turn";
@@ -143,12 +166,13 @@ std::optional<std::string> faultInList(const std::string& row, const std::string
         const std::vector<std::string> sides = string_split(entry, ';');
         const auto side = [&](std::size_t index) { return toNumber(sides[index]).value_or(-1); };
         if (sides.size() != (cells || waves ? 2u : 1u))
-            return fmt::format("{} holds \"{}\", which is not {}", row, entry, cells || waves ? "a pair" : "a count");
+            return fmt::format("{} holds \"{}\", which is not {}", printable(row), printable(entry),
+                               cells || waves ? "a pair" : "a count");
         const bool inRange = cells   ? side(0) >= 1 && side(0) <= boardWidth && side(1) >= 1 && side(1) <= boardHeight
                              : waves ? side(0) >= 0 && side(0) <= mostMoves && side(1) >= 1 && side(1) <= 99
                                      : side(0) >= 0 && side(0) <= 999;
         if (!inRange)
-            return fmt::format("{} holds \"{}\", which is out of range", row, entry);
+            return fmt::format("{} holds \"{}\", which is out of range", printable(row), printable(entry));
     }
     return std::nullopt;
 }
@@ -247,14 +271,17 @@ const HouseTable& ParamTable::shippedHouses()
 
 std::optional<std::string> faultInPrms(std::string_view table, const ParamTable* inForce)
 {
-    const auto cells = cellsOf(rowsOf(table), 1);
+    const std::vector<Row> rows = rowsOf(table);
+    const auto cells = cellsOf(rows, 1);
     if (cells.empty())
         return "it has no parameters";
+    if (const auto name = givenTwice(rowNames(rows)))
+        return *name + " is given twice";
     std::unordered_map<std::string, double> numbers;
     for (const auto& [name, value] : cells) {
         const auto number = toNumber(value);
         if (!number)
-            return name + " is not a number";
+            return printable(name) + " is not a number";
         if (auto fault = faultInRange(globalRanges, name, *number))
             return fault;
         numbers[name] = *number;
@@ -275,7 +302,11 @@ std::optional<std::string> faultInHouses(std::string_view table)
         return "it has more columns than houses";
     for (const Row& row : rows)
         if (row.size() > rows[0].size())
-            return row[0] + " has more cells than the header";
+            return printable(row[0]) + " has more cells than the header";
+    if (const auto house = givenTwice(rows[0], 1))
+        return "house " + *house + " is given twice";
+    if (const auto row = givenTwice(rowNames(rows)))
+        return *row + " is given twice";
     const HouseTable houses(table);
     for (const HouseId house : allHouses())
         if (const auto fault = faultInHouse(houses, house))

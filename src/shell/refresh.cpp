@@ -2,6 +2,7 @@
 
 #include "shell/json.h"
 #include "shell/shell.h"
+#include "stage/console_text.h"
 
 #include <fmt/core.h>
 
@@ -26,7 +27,7 @@ constexpr RemoteTable remoteTables[] = {
 std::optional<std::string> faultIn(const Shell& shell, const HttpReply& reply, const RemoteTable& table)
 {
     if (!reply.error.empty())
-        return reply.error;
+        return printable(reply.error);
     if (reply.status / 100 != 2)
         return fmt::format("status {}", reply.status);
     // Its copy must be read back whole at the next launch.

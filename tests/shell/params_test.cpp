@@ -62,10 +62,18 @@ TEST(TableFaults, WhatCannotBePlayedFromIsNamed)
     EXPECT_THAT(faultInHouses(houseTable({{"sun_element%", "20"}})), Optional(HasSubstr("add up to 100")));
     std::string lacking = houseTable();
     EXPECT_THAT(faultInHouses(lacking.replace(lacking.find("\tc7"), 3, "\txx")), Optional(HasSubstr("c7")));
+    std::string twice = houseTable();
+    EXPECT_THAT(faultInHouses(twice.replace(twice.find("\tc7"), 3, "\tc6")), Optional(HasSubstr("c6 is given twice")));
+    EXPECT_THAT(faultInHouses(houseTable() + "3star\t1\n"), Optional(HasSubstr("3star is given twice")));
+    EXPECT_THAT(faultInHouses(houseTable() + "\x1b]2;\a\t1\n\x1b]2;\a\t2\n"),
+                Optional(HasSubstr(R"(\x1b]2;\x07 is given twice)")));
 
     EXPECT_EQ(faultInPrms("name\tvalue\r\na\t1,5\r\n"), std::nullopt);
     for (const char* table : {"", "name\tvalue\n", "<html>\n\t<p>Sign in</p>\n", "name\tvalue\na\t1\nb\tx\n"})
         EXPECT_NE(faultInPrms(table), std::nullopt) << table;
+    EXPECT_EQ(faultInPrms("a\tvalue\na\t1\n"), std::nullopt) << "the header is no row";
+    EXPECT_THAT(faultInPrms("name\tvalue\na\t1\nb\t1\na\t2\n"), Optional(HasSubstr("a is given twice")));
+    EXPECT_THAT(faultInPrms("name\tvalue\n\x1b[2J\tnone\n"), Optional(HasSubstr(R"(\x1b[2J is not a number)")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "house_table.h"
 #include "real_shell.h"
 #include "shell/art_loader.h"
+#include "stage/console_text.h"
 #include "support/hostile_server.h"
 #include "support/zip_of.h"
 
@@ -105,6 +106,16 @@ private:
     std::jthread serving_;
 };
 
+/// A console line that a terminal shows as it stands: printable ASCII and tabs, and the mark of a shortened value.
+MATCHER(ShowsAsItStands, "")
+{
+    std::string line = arg;
+    for (auto mark = line.find("…"); mark != line.npos; mark = line.find("…"))
+        line.erase(mark, std::string_view("…").size());
+    const auto printable = [](unsigned char byte) { return byte == '\t' || (byte >= ' ' && byte < 0x7f); };
+    return line.size() < 500 && std::ranges::all_of(line, printable);
+}
+
 std::string prms(int startGold)
 {
     return "name\tvalue\nstart_gold\t" + std::to_string(startGold) + "\ndragon_damage_х\t2\npoints_for_element\t20\n";
@@ -118,11 +129,13 @@ TEST_F(Remote, AfterOneGoodRefreshTheOfflineCopiesServeWhateverGoesWrong)
     EXPECT_THAT(refresh(), Pair(777, 88));
 
     const std::string garbage("\x89PNG\0\xff\n\x01\t\xfe\n", 11), portal = "<html>\n<p>Please sign in</p>\n</html>";
+    const std::string compressed("\x1f\x8b\x08\0\0\0\0\0\0\x03\n\xed\x1b[2J\xc3\t\x9d\a\n", 20);
     const std::pair<Answer, Answer> failures[] = {
         {{prms(1), 404}, {houseTable(), 404}},
         {{prms(1), 503}, {houseTable(), 503}},
         {{prms(1), 200, true}, {houseTable(), 200, true}},
         {{garbage}, {garbage}},
+        {{compressed}, {compressed}},
         {{portal}, {portal}},
         {{prms(1) + "cost\ttwo\n"}, {houseTable().substr(0, houseTable().size() / 2)}},
     };
@@ -131,6 +144,7 @@ TEST_F(Remote, AfterOneGoodRefreshTheOfflineCopiesServeWhateverGoesWrong)
         serve("houses.tsv", houses);
         launch();
         EXPECT_THAT(refresh(), Pair(777, 88)) << global.status << " " << global.body;
+        EXPECT_THAT(game->fakes.console.lines, Each(ShowsAsItStands()));
     }
     server.stop();
     launch();
@@ -176,6 +190,10 @@ TEST_F(Remote, ATableWithAValueOutOfRangeIsRefusedWholeAndLeavesTheCopiesAndTheP
     for (int cell = 0; cell < 200; ++cell)
         cells += "\t1";
     longRow.insert(longRow.find("\nmax_moves") + 1, "position" + cells + "\n");
+    const std::string retitles = "\x1b]2;owned\a\x1b[2J", longName(100'000, 'n');
+    std::string twice = houseTable({{"max_moves", "88"}}) + "max_moves";
+    for (int house = 0; house < levelCount; ++house)
+        twice += "\t30";
     const std::pair<std::string, std::string> hostile[] = {
         {everyParameterAt("1e308"), houseTable({{"max_moves", "1e308"}})},
         {everyParameterAt("0"), houseTable({{"max_moves", "0"}})},
@@ -184,9 +202,12 @@ TEST_F(Remote, ATableWithAValueOutOfRangeIsRefusedWholeAndLeavesTheCopiesAndTheP
         {prms(777) + "dragon_lvl_2_attack_turns\t0\n", longRow},
         {prms(1'000'000), houseTable({{"2star", "1300"}})},
         {prms(777) + "buy_moves_cost\t1e9\n", houseTable({{"wood_cells", "8;1"}})},
+        {prms(777) + retitles + "\tnone\n", houseTable() + retitles + cells + "\n"},
+        {prms(777) + longName + "_cost\t-1\n", houseTable() + longName + cells + "\n"},
+        {prms(777) + "start_gold\t778\n", twice + "\n"},
     };
     for (const auto& [global, houses] : hostile) {
-        SCOPED_TRACE(global.substr(0, 60));
+        SCOPED_TRACE(printable(global.substr(0, 60)));
         serve("prms.tsv", {global});
         serve("houses.tsv", {houses});
         launch();
@@ -199,6 +220,7 @@ TEST_F(Remote, ATableWithAValueOutOfRangeIsRefusedWholeAndLeavesTheCopiesAndTheP
         EXPECT_EQ(files.read(document("prms")) + files.read(document("housez")), copies);
         EXPECT_EQ(game->fakes.console.count("__error: prms.tsv"), 1);
         EXPECT_EQ(game->fakes.console.count("__error: houses.tsv"), 1);
+        EXPECT_THAT(game->fakes.console.lines, Each(ShowsAsItStands()));
     }
 }
 
