@@ -77,7 +77,8 @@ void ArtRegistry::loadEffects(const std::string& name, int loopFlag)
     shell_.print(fmt::format("_add_decor:\t{}\t{}", name, loopFlag));
     const auto sequences = std::make_shared<std::vector<ArtSequence>>(cutEffects(sheet, name, loopFlag));
     for (const ArtSequence& effect : *sequences) {
-        shell_.print(fmt::format("_add_decor_obj:\t{}\t{}\t{}\t{}", name, effect.name, effect.start, effect.count));
+        shell_.print(fmt::format("_add_decor_obj:\t{}\t{}\t{}\t{}", name, stage::printable(effect.name), effect.start,
+                                 effect.count));
         links[effect.name] = {image, sequences, effect.name};
     }
 }
@@ -121,7 +122,7 @@ Sprite& ArtRegistry::addGfx(Group& group, Vec position, const std::string& key) 
     }
     // A missing effect must not end the game in the middle of a move. The caller still gets a sprite to place and
     // tween, but it shows nothing and has already ended, so an effect layer drops it at its next turn.
-    shell_.print(fmt::format("addGfx: no sheet holds the effect \"{}\"", key));
+    shell_.print(fmt::format("addGfx: no sheet holds the effect \"{}\"", stage::printable(key)));
     const ArtLink& any = links.begin()->second;
     const std::vector<ArtSequence> ended{{.name = key, .start = 1, .count = 1, .time = {}, .loopCount = 1}};
     return group.add<Sprite>(any.image, ended).at(position).hidden();

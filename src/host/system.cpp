@@ -1,6 +1,7 @@
 #include "host/system.h"
 
 #include "host/alert_card.h"
+#include "stage/console_text.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -16,9 +17,10 @@ std::int64_t SystemClock::wallSeconds() const
 
 void Terminal::print(std::string_view line)
 {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    const std::string shown = stage::printableLine(line);
+    std::fwrite(shown.data(), 1, shown.size(), out_);
+    std::fputc('\n', out_);
+    std::fflush(out_);
 }
 
 void CardDialogs::alert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
@@ -32,7 +34,7 @@ void CardDialogs::alert(const std::string& title, const std::string& text, const
 void CardDialogs::openUrl(const std::string& url)
 {
     if (SDL_OpenURL(url.c_str()) != 0)
-        console_.print(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+        console_.print(fmt::format("Cannot open {}: {}", stage::printable(url), stage::printable(SDL_GetError())));
 }
 
 void PrintedAnalytics::event(const std::string& category, const std::string& action, const std::string& label)

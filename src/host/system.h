@@ -4,15 +4,24 @@
 #include "host/background.h"
 #include "stage/stage.h"
 
+#include <cstdio>
+
 namespace host {
 
 struct SystemClock : stage::Clock {
     std::int64_t wallSeconds() const override;
 };
 
-/// Standard output. When nobody reads it any more, the game goes on.
-struct Terminal : stage::Console {
+/// Standard output. When nobody reads it any more, the game goes on. Whatever a line holds, the terminal gets no
+/// control byte but the tab, and nothing that is not UTF-8: those show as escapes.
+class Terminal : public stage::Console {
+public:
+    explicit Terminal(std::FILE* out = stdout) : out_(out) {}
+
     void print(std::string_view line) override;
+
+private:
+    std::FILE* out_;
 };
 
 /// Alerts are drawn over the game as its own cards, since the desktop's would hold the loop, and with it the saving

@@ -34,7 +34,7 @@ void Adverts::vungle_init()
 void Adverts::admob_init()
 {
     shell_.platform.banners.init(shell_.settings.bannerAppID, shell_.mainGroup.guarded([this](const std::string& text) {
-        shell_.print("Message from the ads library: " + text);
+        shell_.print("Message from the ads library: " + printable(text));
     }));
 }
 
@@ -87,7 +87,7 @@ void Adverts::adListener(const AdEvent& event)
     constexpr const char* phaseNames[] = {"init", "loaded", "shown", "completed", "error"};
     shell_.print(fmt::format("ad_works_______\t{}", phaseNames[static_cast<int>(event.phase)]));
     switch (event.phase) {
-    case AdEvent::Phase::error: shell_.print("AdRally error: " + event.response); break;
+    case AdEvent::Phase::error: shell_.print("AdRally error: " + printable(event.response)); break;
     case AdEvent::Phase::init: shell_.platform.videos.load(shell_.settings.adZone); break;
     case AdEvent::Phase::loaded: rv_loaded = true; break;
     case AdEvent::Phase::shown:

@@ -35,7 +35,7 @@ public:
         if (recorded() || shell_.documents.isFile(part()))
             return downloadEnded();
         const std::string url = shell_.settings.content_url + part();
-        shell_.print(url);
+        shell_.print(printable(url));
         shell_.platform.http.download(url, part(), shell_.settings.packTransfer,
                                       shell_.mainGroup.guarded([self = shared_from_this(), retries](const auto& event) {
                                           self->onDownload(event, retries);
@@ -98,7 +98,7 @@ private:
             shell_.data_obj.loader.filesLoaded.insert(part());
             shell_.saveLoaderData();
         } else {
-            shell_.print("ZIP Error! " + error);
+            shell_.print("ZIP Error! " + printable(error));
         }
         unpackEnded();
     }

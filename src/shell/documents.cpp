@@ -38,7 +38,7 @@ std::string Documents::readFromFile(const std::string& name, std::size_t ceiling
             throw stage::FileError(name, fmt::format("is larger than {} bytes", ceiling));
         return text;
     } catch (const stage::FileError& error) {
-        console_.print(fmt::format("Reason open failed: {}", error.what()));
+        console_.print(fmt::format("Reason open failed: {}", stage::printable(error.what())));
         return "";
     }
 }
@@ -46,7 +46,7 @@ std::string Documents::readFromFile(const std::string& name, std::size_t ceiling
 bool Documents::writeToFile(std::string_view text, const std::string& name)
 {
     const bool written = files_.write(name, text);
-    console_.print(fmt::format("Saving({}): {}", name, written ? "ok!" : "fail!"));
+    console_.print(fmt::format("Saving({}): {}", stage::printable(name), written ? "ok!" : "fail!"));
     return written;
 }
 
@@ -56,7 +56,8 @@ bool Documents::setAside(const std::string& name)
     for (int number = 2; isFile(kept); ++number)
         kept = fmt::format("{}.damaged{}", name, number);
     const bool moved = files_.rename(name, kept);
-    console_.print(fmt::format("{} cannot be read; it {}", name, moved ? "is kept as " + kept : "is left untouched"));
+    console_.print(fmt::format("{} cannot be read; it {}", stage::printable(name),
+                               moved ? "is kept as " + stage::printable(kept) : "is left untouched"));
     return moved;
 }
 

@@ -149,7 +149,7 @@ void Shell::turnElix()
 
 void Shell::refundLevel(std::string_view reason, Refund cause)
 {
-    print(fmt::format("Level {} cannot be started: {}", login_obj.cur_loc.text(), reason));
+    print(fmt::format("Level {} cannot be started: {}", login_obj.cur_loc.text(), printable(reason)));
     login_obj.addElixir(levelCost(), levelCost());
     const char* why = cause == Refund::picturesMissing
                           ? "The pictures of this location could not be downloaded.\nThey will be fetched again when "

@@ -11,7 +11,7 @@ namespace stage {
 /// bytes and for a byte that is not UTF-8, and "\u009b" for the controls of the second set. What would take more than
 /// `most` bytes is cut at a character and ends in "… (1234 bytes)", the size of the whole text. A backslash stays as it
 /// is, so what this gives comes back from it unchanged when it is not cut.
-std::string printable(std::string_view text, std::size_t most = 160);
+std::string printable(std::string_view text, std::size_t most = 200);
 /// The same for a whole line of the game's own: its tabs stay, and nothing is cut.
 std::string printableLine(std::string_view line);
 

@@ -2,6 +2,7 @@
 /// inside the call that asked for them.
 #pragma once
 
+#include "stage/console_text.h"
 #include "stage/geometry.h"
 
 #include <cstdint>
@@ -58,6 +59,7 @@ public:
     virtual std::int64_t wallSeconds() const = 0;
 };
 
+/// A line that quotes text from outside passes it through `printable` first.
 class Console {
 public:
     virtual ~Console() = default;

@@ -8,6 +8,7 @@
 #include "support/zip_of.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -106,14 +107,17 @@ private:
     std::jthread serving_;
 };
 
-/// A console line that a terminal shows as it stands: printable ASCII and tabs, and the mark of a shortened value.
+/// A console line that a terminal shows as it stands: UTF-8 without control bytes but the tab, and not overlong.
 MATCHER(ShowsAsItStands, "")
 {
-    std::string line = arg;
-    for (auto mark = line.find("…"); mark != line.npos; mark = line.find("…"))
-        line.erase(mark, std::string_view("…").size());
-    const auto printable = [](unsigned char byte) { return byte == '\t' || (byte >= ' ' && byte < 0x7f); };
-    return line.size() < 500 && std::ranges::all_of(line, printable);
+    *result_listener << "which is " << stage::printable(arg, 500);
+    const auto control = [](unsigned char byte) { return (byte < ' ' && byte != '\t') || byte == 0x7f; };
+    try {
+        nlohmann::json(arg).dump();
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+    return arg.size() < 500 && std::ranges::none_of(arg, control);
 }
 
 std::string prms(int startGold)

@@ -33,8 +33,8 @@ TEST(ConsoleText, ControlBytesAndWhatIsNotUtf8ShowAsEscapes)
 
 TEST(ConsoleText, ALongTextIsCutAtACharacterAndSaysSo)
 {
-    EXPECT_EQ(printable(std::string(160, 'n')), std::string(160, 'n'));
-    EXPECT_EQ(printable(std::string(5000, 'n')), std::string(160, 'n') + "… (5000 bytes)");
+    EXPECT_EQ(printable(std::string(200, 'n')), std::string(200, 'n'));
+    EXPECT_EQ(printable(std::string(5000, 'n')), std::string(200, 'n') + "… (5000 bytes)");
     EXPECT_EQ(printable("abcdefgh", 4), "abcd… (8 bytes)");
     EXPECT_EQ(printable("abc\x1b", 4), "abc… (4 bytes)") << "an escape is not cut";
     EXPECT_EQ(printable("abcх", 4), "abc… (5 bytes)") << "nor a character";

@@ -219,7 +219,7 @@ void PictureCache::upload(Entry& entry)
             entry.bytes += bitmap.pixels.size();
         }
     } catch (const FileError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", printableLine(error.what()).c_str());
         // Counts as loaded in full, so it is not tried again.
         entry.halvings = 0;
     }
