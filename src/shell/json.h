@@ -7,12 +7,16 @@ namespace shell {
 
 using Json = nlohmann::json;
 
+/// The text with each piece that is not UTF-8, and each escape of half a surrogate pair, replaced by U+FFFD, so that
+/// one text that cannot be read costs only itself. Escapes are told apart from text but not checked otherwise.
+std::string readable(std::string_view text);
+
 /// Damaged text gives a value that is of no type. Nesting deep enough to exhaust the stack is cut off.
 inline Json parseJson(const std::string& text)
 {
     constexpr int deepest = 64;
     return Json::parse(
-        text, [](int depth, auto, auto&) { return depth < deepest; }, false);
+        readable(text), [](int depth, auto, auto&) { return depth < deepest; }, false);
 }
 
 inline std::string jsonText(const Json& value)

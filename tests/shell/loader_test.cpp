@@ -87,6 +87,9 @@ TEST_F(Loader, ItsDataIsCreatedOnceAndCountsAsEmptyWhenDamagedOrUnwritable)
     EXPECT_THAT(shell.documents.initLoaderData().filesLoaded, ElementsAre("a"));
     files.write("loader_data", R"({"filesLoaded":["a"]})");
     EXPECT_THAT(shell.documents.initLoaderData().filesLoaded, IsEmpty());
+    files.write("loader_data", R"({"filesLoaded":{"part3.zip":true},"by":"\ud800)"
+                               "\xff\xfe\"}");
+    EXPECT_THAT(shell.documents.initLoaderData().filesLoaded, ElementsAre("part3.zip"));
 }
 
 TEST(Probe, GoesToTheSetHostOrTheContentHostAndNeverForAFileAddress)

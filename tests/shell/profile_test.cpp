@@ -1,3 +1,4 @@
+#include "shell/json.h"
 #include "support/shell_rig.h"
 
 #include <gmock/gmock.h>
@@ -69,11 +70,14 @@ TEST_F(SaveFile, ABadFieldTakesItsDefaultAndTheRestIsKept)
           R"("last_time":-9e18)", R"("elix_paused":"yes")", R"("consumes":[1,2,3])", R"("consumes":{"robot":-4})",
           R"("start_consumes":{"0":1})", R"("start_gold":7)", R"("cur_loc":"city")", R"("items":[1])",
           R"("cur_loc":{"loc":"moon","lvl":21})", R"("items":{"a":"b","c":[1]})", R"("product2_price":5)",
-          R"("bottles":3)", R"("locations":{})"}) {
+          R"("bottles":3)", R"("locations":{})",
+          R"("new_product":"\udc00 \ud800 )"
+          "\xff\xfe\""}) {
         load(R"({"feedbacked":1,)" + field + "}");
         shell.saveData();
         EXPECT_EQ(saved(), expected) << field;
     }
+    EXPECT_EQ(console.count("Loading: fail!"), 0);
 }
 
 TEST_F(SaveFile, ANumberIsReadWhereverItIsWrittenAndBroughtIntoRange)
@@ -101,10 +105,11 @@ TEST_F(SaveFile, ANumberIsReadWhereverItIsWrittenAndBroughtIntoRange)
 
 TEST_F(SaveFile, UnknownMembersSurvive)
 {
-    load(R"({"pets":[{"name":"Åsa"}],"consumes":{"bomb":9},"cur_loc":{"floor":2}})");
+    load(R"({"pets":[{"name":"Åsa"}],"consumes":{"bomb":9},"cur_loc":{"floor":2},"motto":"\ud800)"
+         "\xff\"}");
     shell.add_gold(5);
     EXPECT_THAT(saved(), AllOf(HasSubstr(R"("pets":[{"name":"Åsa"}])"), HasSubstr(R"("bomb":9)"),
-                               HasSubstr(R"("floor":2)"), HasSubstr(R"("gold":5)")));
+                               HasSubstr(R"("floor":2)"), HasSubstr(R"("gold":5)"), HasSubstr(R"("motto":"��")")));
 }
 
 TEST_F(SaveFile, EachDamagedFileIsKeptUnderANameOfItsOwn)
@@ -167,6 +172,26 @@ TEST_F(SaveFile, TheEndOfAGameThatCannotSaveIsNotHeldUp)
     shell.onSystem(Lifecycle::exit);
     EXPECT_EQ(console.lines.back(), "Saving: fail!");
     EXPECT_THAT(dialogs.alerts, IsEmpty());
+}
+
+TEST(SavedText, WhatCannotBeReadBecomesAReplacementCharacterAndTheRestStays)
+{
+    const std::pair<std::string, std::string> readAndKept[] = {
+        {"\xff\xfe", "��"},
+        {"a\xc3", "a�"},
+        {"\xe2\x82x", "�x"},
+        {"\xc0\x80", "��"},
+        {"\xed\xa0\x80", "���"},
+        {"\xf4\x90\x80\x80", "����"},
+        {"Åsa 😀", "Åsa 😀"},
+        {R"(\ud800)", "�"},
+        {R"(\udc00\ud800)", "��"},
+        {R"(\ud800\u0041)", "�A"},
+        {R"(\ud800\ud83d\ude00)", "�😀"},
+        {R"(\\ud800)", R"(\ud800)"},
+    };
+    for (const auto& [read, kept] : readAndKept)
+        EXPECT_EQ(parseJson(R"({"a":")" + read + R"(","b":1})"), Json({{"a", kept}, {"b", 1}})) << read;
 }
 
 TEST(Profile, ANewCounterStartsAtOneWhateverTheStep)
