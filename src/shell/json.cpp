@@ -1,5 +1,8 @@
 #include "shell/json.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace shell {
 namespace {
 
@@ -70,6 +73,15 @@ bool isLow(std::optional<unsigned> unit)
     return unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
 }
 
+/// The bytes that the whole's text loses when the spare is spent; a member that is left out takes its comma along.
+std::size_t roomOf(const Spare& spare)
+{
+    const std::size_t taken = jsonText(spare.within->at(spare.key)).size();
+    if (!spare.standIn)
+        return jsonText(spare.key).size() + 1 + taken + 1;
+    return taken - std::min(taken, jsonText(*spare.standIn).size());
+}
+
 } // namespace
 
 std::string readable(std::string_view text)
@@ -99,6 +111,37 @@ std::string readable(std::string_view text)
         }
     }
     return kept;
+}
+
+std::string fitted(Json& whole, const std::vector<std::vector<Spare>>& turns, std::size_t bound)
+{
+    std::string text = jsonText(whole);
+    for (const std::vector<Spare>& spares : turns) {
+        if (text.size() <= bound)
+            return text;
+        std::vector<std::pair<std::size_t, const Spare*>> byRoom;
+        for (const Spare& spare : spares)
+            byRoom.emplace_back(roomOf(spare), &spare);
+        std::ranges::stable_sort(byRoom, std::greater{}, [](const auto& entry) { return entry.first; });
+        std::size_t size = text.size();
+        for (const auto& [room, spare] : byRoom) {
+            if (room == 0)
+                break;
+            // The size is reckoned, so the text itself has the last word.
+            if (size <= bound) {
+                if ((text = jsonText(whole)).size() <= bound)
+                    return text;
+                size = text.size();
+            }
+            if (spare->standIn)
+                spare->within->at(spare->key) = *spare->standIn;
+            else
+                spare->within->erase(spare->key);
+            size -= std::min(size, room);
+        }
+        text = jsonText(whole);
+    }
+    return text;
 }
 
 } // namespace shell

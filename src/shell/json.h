@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <vector>
+
 namespace shell {
 
 using Json = nlohmann::json;
@@ -23,5 +26,16 @@ inline std::string jsonText(const Json& value)
 {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
+
+/// A member that a document can do without: it is left out, or given its stand-in.
+struct Spare {
+    Json* within;
+    std::string key;
+    std::optional<Json> standIn;
+};
+
+/// The text of `whole` in at most `bound` bytes when the spares allow it. They are spent in turns, each turn the
+/// spare that takes the most room first, and only as far as they must be; `whole` keeps what was spent.
+std::string fitted(Json& whole, const std::vector<std::vector<Spare>>& turns, std::size_t bound);
 
 } // namespace shell
