@@ -92,18 +92,15 @@ std::string readable(std::string_view text)
         const std::string_view rest = text.substr(at);
         if (rest.starts_with("\\u")) {
             const auto unit = unitAt(rest);
-            if (isHigh(unit) && isLow(unitAt(rest.substr(6)))) {
-                kept += rest.substr(0, taken = 12);
-            } else if (isHigh(unit) || isLow(unit)) {
-                kept += escapedReplacement;
-                taken = 6;
-            } else {
-                // Any other escape is plain text after its "\u".
-                kept += rest.substr(0, taken = 2);
-            }
+            const bool pair = isHigh(unit) && isLow(unitAt(rest.substr(6)));
+            const bool half = !pair && (isHigh(unit) || isLow(unit));
+            // Any other escape is plain text after its "\u".
+            taken = pair ? 12 : half ? 6 : 2;
+            kept += half ? escapedReplacement : rest.substr(0, taken);
         } else if (rest.size() > 1 && rest[0] == '\\' && static_cast<unsigned char>(rest[1]) < 0x80) {
             // Such as "\\", whose second backslash begins no escape.
-            kept += rest.substr(0, taken = 2);
+            taken = 2;
+            kept += rest.substr(0, taken);
         } else {
             const Piece piece = pieceAt(rest);
             kept += piece.valid ? rest.substr(0, piece.length) : replacement;
