@@ -1,5 +1,6 @@
 #include "shell/documents.h"
 
+#include "shell/art_loader.h"
 #include "shell/json.h"
 
 #include <fmt/core.h>
@@ -9,12 +10,23 @@ namespace {
 
 constexpr const char* loaderFile = "loader_data";
 
+bool isOwnPack(const std::string& pack)
+{
+    return pack == miniaturesPack || std::ranges::any_of(locations, [&](Location at) { return pack == packOf(at); });
+}
+
+/// Packs that the game does not know are kept only while the file can be read again.
 std::string encode(const LoaderData& loader)
 {
-    Json packs = Json::object();
-    for (const std::string& pack : loader.filesLoaded)
+    Json saved{{"filesLoaded", Json::object()}};
+    Json& packs = saved["filesLoaded"];
+    std::vector<Spare> unknown;
+    for (const std::string& pack : loader.filesLoaded) {
         packs[pack] = true;
-    return jsonText({{"filesLoaded", packs}});
+        if (!isOwnPack(pack))
+            unknown.push_back({&packs, pack});
+    }
+    return fitted(saved, {unknown}, documentCeiling);
 }
 
 LoaderData decode(const std::string& text)
@@ -43,9 +55,14 @@ std::string Documents::readFromFile(const std::string& name, std::size_t ceiling
     }
 }
 
-bool Documents::writeToFile(std::string_view text, const std::string& name)
+bool Documents::write(std::string_view text, const std::string& name, std::size_t ceiling)
 {
-    const bool written = files_.write(name, text);
+    return text.size() <= ceiling && files_.write(name, text);
+}
+
+bool Documents::writeToFile(std::string_view text, const std::string& name, std::size_t ceiling)
+{
+    const bool written = write(text, name, ceiling);
     console_.print(fmt::format("Saving({}): {}", stage::printable(name), written ? "ok!" : "fail!"));
     return written;
 }

@@ -35,7 +35,10 @@ public:
     {
         return isFile(name) ? readFromFile(name, ceiling) : "";
     }
-    bool writeToFile(std::string_view text, const std::string& name);
+    /// Replaces the file whole, but never by a text that a read of `ceiling` would refuse: then the file stays.
+    bool write(std::string_view text, const std::string& name, std::size_t ceiling = documentCeiling);
+    /// The same, on the console.
+    bool writeToFile(std::string_view text, const std::string& name, std::size_t ceiling = documentCeiling);
     /// Gives a file a name that nothing will overwrite.
     bool setAside(const std::string& name);
 

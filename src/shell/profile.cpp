@@ -1,9 +1,12 @@
 #include "shell/profile.h"
 
+#include "shell/documents.h"
 #include "shell/helpers.h"
 #include "shell/json.h"
 
 #include <fmt/core.h>
+
+#include <set>
 
 namespace shell {
 namespace {
@@ -81,6 +84,73 @@ Json freshMembers()
     Json members = unusedMembers({20, 20, 20, 20});
     members["new_product"] = "no internet";
     return members;
+}
+
+Json unusedDefaults()
+{
+    Json members = unusedMembers({8, 8, 5, 7});
+    members["new_product"] = "no internet";
+    return members;
+}
+
+constexpr std::size_t priceCount = std::tuple_size_v<decltype(PlayerProfile::productPrices)>;
+
+/// The members of the save file that the game reads or keeps.
+bool isOwnMember(const std::string& key)
+{
+    static const std::set<std::string> own = [] {
+        std::set<std::string> keys{"elix",  "elix_max", "elix_sec",       "last_time",  "elix_paused",
+                                   "gold",  "consumes", "start_consumes", "start_gold", "cur_loc",
+                                   "items", "no_ads",   "feedbacked"};
+        const Json defaults = unusedDefaults();
+        for (const auto& [key, value] : defaults.items())
+            keys.insert(key);
+        for (std::size_t i = 0; i < priceCount; ++i)
+            keys.insert(priceKey(i));
+        return keys;
+    }();
+    return own.contains(key);
+}
+
+/// The counters that the game itself keeps.
+bool isOwnCounter(const std::string& key)
+{
+    static const std::set<std::string> own = [] {
+        std::set<std::string> keys{"stars_summery", "3elm_tutor", "part_tutor", "drake_showed"};
+        for (const HouseId house : allHouses())
+            keys.insert({house.winKey(), house.starsKey(), house.starLockKey()});
+        for (const Booster booster : boosters)
+            keys.insert(nameOf(booster) + "_showed");
+        for (const DragonKind kind : allDragonKinds)
+            keys.insert(nameOf(kind) + "_showed");
+        return keys;
+    }();
+    return own.contains(key);
+}
+
+/// What a save can do without when it would be too large to be loaded again, in the order in which it goes: first
+/// what the game does not know, in any of the records that it writes; then what it keeps but never reads, which
+/// gets the value that a load would give it; last the price captions, which are shown but never changed.
+std::vector<std::vector<Spare>> sparesOf(Json& saved)
+{
+    std::vector<std::vector<Spare>> turns(3);
+    const auto unknown = [&](Json& record, bool (*isOwn)(const std::string&)) {
+        for (const auto& [member, value] : record.items())
+            if (!isOwn(member))
+                turns[0].push_back({&record, member});
+    };
+    unknown(saved, isOwnMember);
+    unknown(saved["consumes"], [](const std::string& key) { return named(boosters, key).has_value(); });
+    unknown(saved["cur_loc"], [](const std::string& key) { return key == "loc" || key == "lvl"; });
+    if (saved.contains("items"))
+        unknown(saved["items"], isOwnCounter);
+    const Json defaults = unusedDefaults();
+    for (const auto& [key, value] : defaults.items())
+        if (saved.contains(key))
+            turns[1].push_back({&saved, key, value});
+    for (std::size_t i = 0; i < priceCount; ++i)
+        turns[2].push_back({&saved, priceKey(i), "no internet"});
+    return turns;
 }
 
 HouseId decodeHouse(const Json& saved)
@@ -166,7 +236,7 @@ std::string encodeProfile(const PlayerProfile& profile)
     }
     for (std::size_t i = 0; i < profile.productPrices.size(); ++i)
         saved[priceKey(i)] = profile.productPrices[i];
-    return jsonText(saved);
+    return fitted(saved, sparesOf(saved), documentCeiling);
 }
 
 std::optional<PlayerProfile> decodeProfile(const std::string& text)

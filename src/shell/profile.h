@@ -40,8 +40,8 @@ struct PlayerProfile {
     /// The captions of the gold packs 1 to 4.
     std::array<std::string, 4> productPrices{"no internet", "no internet", "no internet", "no internet"};
 
-    /// The save file's object as it was loaded, so that members the game has no use for are written back unchanged.
-    /// Empty for a new profile.
+    /// The save file's object as it was loaded, so that members the game has no use for are written back unchanged
+    /// while the save stays small enough to be loaded. Empty for a new profile.
     std::string stored;
 
     /// The tank's size, but never less than `least`: a tank that cannot hold the cost of a level would lock the game.
@@ -56,6 +56,8 @@ struct PlayerProfile {
     void addElixir(int amount, int least);
 };
 
+/// Never larger than a load takes: what the game does not know goes first, the largest first, then what it keeps but
+/// never reads, then the price captions.
 std::string encodeProfile(const PlayerProfile& profile);
 /// Nothing when the text is not a JSON object. A number may also be written as a text. A field of the wrong type
 /// takes its default; a number out of range is brought into it, or takes its default where that is safer.

@@ -57,7 +57,7 @@ void receive(Shell& shell, const RemoteTable& table, const HttpReply& reply)
         shell.print(line);
     }
     (shell.data_obj.*table.load)(reply.body);
-    shell.documents.writeToFile(jsonText(reply.body), table.offlineCopy);
+    shell.documents.writeToFile(jsonText(reply.body), table.offlineCopy, tableCopyCeiling);
 }
 
 } // namespace

@@ -98,7 +98,7 @@ void Shell::loadData()
 
 void Shell::saveData(bool tellOfFailure)
 {
-    const bool saved = maySave_ && platform.files.write(options_save_fname, encodeProfile(login_obj));
+    const bool saved = maySave_ && documents.write(encodeProfile(login_obj), options_save_fname);
     print(saved ? "Saving: ok!" : "Saving: fail!");
     if (saved) {
         show_saving_ico();

@@ -16,16 +16,19 @@ using namespace testing;
 std::map<std::string, std::optional<std::string>> damagedForms(const std::string& whole)
 {
     Random random(whole.size());
-    std::string noise(2000, '\0'), speckled = whole;
+    std::string noise(2000, '\0'), speckled = whole, badText = whole;
     std::ranges::generate(noise, [&] { return random.between(0, 255); });
     for (int i = 0; i < 8; ++i)
         speckled[random.between(0, std::ssize(whole) - 1)] = random.pick(std::string_view("0189-_;\t\n"));
+    const auto quote = whole.find('"');
+    badText.insert(quote == whole.npos ? 0 : quote + 1, "\xff\xfe\\ud800");
     return {{"gone", std::nullopt},
             {"empty", ""},
             {"half", whole.substr(0, whole.size() / 2)},
             {"zeros", std::string(whole.size(), '\0')},
             {"noise", noise},
             {"speckled", speckled},
+            {"a bad text", badText},
             {"another type", "[null]"},
             {"bottomless", "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"}};
 }
@@ -85,7 +88,7 @@ TEST_F(Damage, ToADocumentNeverStopsPlayNorHarmsTheSave)
             EXPECT_TRUE(game.scene<level::LevelScene>());
             const auto saved = decodeProfile(game.files.read(document("raduva_v3")));
             ASSERT_TRUE(saved);
-            EXPECT_TRUE(name == "raduva_v3" || saved->gold == 4321);
+            EXPECT_TRUE((name == "raduva_v3" && form != "a bad text") || saved->gold == 4321);
         }
 }
 

@@ -87,6 +87,21 @@ TEST_F(Loader, ItsDataIsCreatedOnceAndCountsAsEmptyWhenDamagedOrUnwritable)
     EXPECT_THAT(shell.documents.initLoaderData().filesLoaded, ElementsAre("a"));
     files.write("loader_data", R"({"filesLoaded":["a"]})");
     EXPECT_THAT(shell.documents.initLoaderData().filesLoaded, IsEmpty());
+    files.write("loader_data", R"({"filesLoaded":{"part3.zip":true},"by":"\ud800)"
+                               "\xff\xfe\"}");
+    EXPECT_THAT(shell.documents.initLoaderData().filesLoaded, ElementsAre("part3.zip"));
+}
+
+TEST_F(Loader, WhatItsDataWritesItReadsBackHoweverFullTheDataItWasGiven)
+{
+    const std::string before = R"({"filesLoaded":{"part3.zip":true,"a":true,")", after = R"(":true}})";
+    files.write("loader_data", before + std::string(documentCeiling - before.size() - after.size(), '\xff') + after);
+    recorded = shell.documents.initLoaderData().filesLoaded;
+    load();
+    wait(1s);
+    EXPECT_LE(files.read(document("loader_data")).size(), documentCeiling);
+    const std::set<std::string> kept{"a", "part1.zip", "part2.zip", "part3.zip"};
+    EXPECT_TRUE(shell.documents.initLoaderData().filesLoaded == kept);
 }
 
 TEST(Probe, GoesToTheSetHostOrTheContentHostAndNeverForAFileAddress)

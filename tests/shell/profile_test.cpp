@@ -1,5 +1,7 @@
+#include "shell/json.h"
 #include "support/shell_rig.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -69,11 +71,14 @@ TEST_F(SaveFile, ABadFieldTakesItsDefaultAndTheRestIsKept)
           R"("last_time":-9e18)", R"("elix_paused":"yes")", R"("consumes":[1,2,3])", R"("consumes":{"robot":-4})",
           R"("start_consumes":{"0":1})", R"("start_gold":7)", R"("cur_loc":"city")", R"("items":[1])",
           R"("cur_loc":{"loc":"moon","lvl":21})", R"("items":{"a":"b","c":[1]})", R"("product2_price":5)",
-          R"("bottles":3)", R"("locations":{})"}) {
+          R"("bottles":3)", R"("locations":{})",
+          R"("new_product":"\udc00 \ud800 )"
+          "\xff\xfe\""}) {
         load(R"({"feedbacked":1,)" + field + "}");
         shell.saveData();
         EXPECT_EQ(saved(), expected) << field;
     }
+    EXPECT_EQ(console.count("Loading: fail!"), 0);
 }
 
 TEST_F(SaveFile, ANumberIsReadWhereverItIsWrittenAndBroughtIntoRange)
@@ -101,10 +106,51 @@ TEST_F(SaveFile, ANumberIsReadWhereverItIsWrittenAndBroughtIntoRange)
 
 TEST_F(SaveFile, UnknownMembersSurvive)
 {
-    load(R"({"pets":[{"name":"Åsa"}],"consumes":{"bomb":9},"cur_loc":{"floor":2}})");
+    load(R"({"pets":[{"name":"Åsa"}],"consumes":{"bomb":9},"cur_loc":{"floor":2},"motto":"\ud800)"
+         "\xff\"}");
     shell.add_gold(5);
     EXPECT_THAT(saved(), AllOf(HasSubstr(R"("pets":[{"name":"Åsa"}])"), HasSubstr(R"("bomb":9)"),
-                               HasSubstr(R"("floor":2)"), HasSubstr(R"("gold":5)")));
+                               HasSubstr(R"("floor":2)"), HasSubstr(R"("gold":5)"), HasSubstr(R"("motto":"��")")));
+}
+
+/// A save a few bytes short of what a load takes, filled in each way that makes it grow when the game writes it.
+TEST_F(SaveFile, WhatTheGameSavesItLoadsHoweverFullTheSaveItWasGiven)
+{
+    constexpr std::size_t givenSize = 1'048'566;
+    std::string wins;
+    for (int level = 1; level <= 11; ++level)
+        wins += fmt::format(R"("{}":1,)", HouseId::ofLevel(level).winKey());
+    const std::string head = R"({"gold":12345,"pets":["cat"],"items":{)" + wins;
+    const auto filled = [&](const std::string& before, char filling, const std::string& after) {
+        return before + std::string(givenSize - head.size() - before.size() - after.size(), filling) + after;
+    };
+    std::string counters;
+    for (int counter = 0; counter < 60'000; ++counter)
+        counters += fmt::format(R"("x{:06}":1e9,)", counter);
+    const std::tuple<std::string, std::string, std::string> rows[] = {
+        {"one unknown member", filled(R"("stars_summery":3},"notes":")", 'x', R"("})"), R"("pets":["cat"])"},
+        {"unreadable text in a record", filled(R"("stars_summery":3},"cur_loc":{"lvl":2,"floor":")", '\xff', R"("}})"),
+         R"("pets":["cat"])"},
+        {"unknown counters, written short", filled(counters + '"', 'k', R"(":1}})"), R"("pets":["cat"])"},
+        {"unreadable text in a price", filled(R"("stars_summery":3},"product2_price":")", '\xfe', R"("})"),
+         R"("product2_price":"no internet")"},
+    };
+    for (const auto& [form, rest, kept] : rows) {
+        SCOPED_TRACE(form);
+        ASSERT_EQ(head.size() + rest.size(), givenSize);
+        load(head + rest);
+        shell.saveData();
+        EXPECT_LE(saved().size(), documentCeiling);
+        shell.loadData();
+        EXPECT_EQ(profile.gold, 12345);
+        EXPECT_EQ(std::ranges::count_if(profile.items, [](const auto& item) { return item.first.ends_with("_win"); }),
+                  11);
+        EXPECT_NE(saved().find(kept), std::string::npos) << "what fits is kept";
+        EXPECT_FALSE(files.exists(document("raduva_v3.damaged")));
+    }
+    const std::string good = saved();
+    EXPECT_FALSE(shell.documents.write(std::string(documentCeiling + 1, ' '), "raduva_v3"));
+    EXPECT_EQ(saved(), good) << "what a load would refuse is never written";
 }
 
 TEST_F(SaveFile, EachDamagedFileIsKeptUnderANameOfItsOwn)
@@ -167,6 +213,26 @@ TEST_F(SaveFile, TheEndOfAGameThatCannotSaveIsNotHeldUp)
     shell.onSystem(Lifecycle::exit);
     EXPECT_EQ(console.lines.back(), "Saving: fail!");
     EXPECT_THAT(dialogs.alerts, IsEmpty());
+}
+
+TEST(SavedText, WhatCannotBeReadBecomesAReplacementCharacterAndTheRestStays)
+{
+    const std::pair<std::string, std::string> readAndKept[] = {
+        {"\xff\xfe", "��"},
+        {"a\xc3", "a�"},
+        {"\xe2\x82x", "�x"},
+        {"\xc0\x80", "��"},
+        {"\xed\xa0\x80", "���"},
+        {"\xf4\x90\x80\x80", "����"},
+        {"Åsa 😀", "Åsa 😀"},
+        {R"(\ud800)", "�"},
+        {R"(\udc00\ud800)", "��"},
+        {R"(\ud800\u0041)", "�A"},
+        {R"(\ud800\ud83d\ude00)", "�😀"},
+        {R"(\\ud800)", R"(\ud800)"},
+    };
+    for (const auto& [read, kept] : readAndKept)
+        EXPECT_EQ(parseJson(R"({"a":")" + read + R"(","b":1})"), Json({{"a", kept}, {"b", 1}})) << read;
 }
 
 TEST(Profile, ANewCounterStartsAtOneWhateverTheStep)

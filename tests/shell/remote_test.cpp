@@ -153,6 +153,12 @@ TEST_F(Remote, AfterOneGoodRefreshTheOfflineCopiesServeWhateverGoesWrong)
     server.stop();
     launch();
     EXPECT_THAT(refresh(), Pair(777, 88));
+
+    // A text in a copy that cannot be read costs only itself: here the names of the columns of names.
+    for (const char* copy : {"prms", "housez"})
+        files.write(copy, "\"\\ud800\xff\xfe" + files.read(document(copy)).substr(1));
+    launch();
+    EXPECT_THAT(refresh(), Pair(777, 88));
 }
 
 TEST_F(Remote, WithADamagedCopyOrNoneTheShippedTablesStay)

@@ -63,6 +63,9 @@ TEST_F(Sounds, TheSwitchesPersist)
     EXPECT_THAT(switchesAtNextLaunch(), Pair(true, false));
     files.write("settings", R"({"_sounds_on":fal)");
     EXPECT_THAT(switchesAtNextLaunch(), Pair(true, true));
+    files.write("settings", R"({"_musics_on":true,"by":"\ud800)"
+                            "\xff\xfe\"}");
+    EXPECT_THAT(switchesAtNextLaunch(), Pair(false, true)) << "one text that cannot be read costs only itself";
 
     files.diskFull = true;
     EXPECT_FALSE(sounds.switchMusic());
