@@ -365,6 +365,7 @@ TEST(Level, AfterALostReleaseTheNextPressDrawsAChainOrLiftsAPart)
         game.settle();
     };
 
+    // The window is hidden while a chain is drawn, and the button goes up meanwhile.
     send(SDL_MOUSEBUTTONDOWN, game.cellToScreen(topThree.front()));
     for (const match3::Cell cell : topThree)
         send(SDL_MOUSEMOTION, game.cellToScreen(cell));
@@ -384,6 +385,7 @@ TEST(Level, AfterALostReleaseTheNextPressDrawsAChainOrLiftsAPart)
     game.frames(1);
     game.settle();
 
+    // Another window takes the release of a press on the house.
     send(SDL_MOUSEBUTTONDOWN, game.level().house.centre());
     loseRelease();
     untoldPressAt(game.cellToScreen(topThree.front()));
