@@ -123,9 +123,9 @@ Sprite& ArtRegistry::addGfx(Group& group, Vec position, const std::string& key) 
     // A missing effect must not end the game in the middle of a move. The caller still gets a sprite to place and
     // tween, but it shows nothing and has already ended, so an effect layer drops it at its next turn.
     shell_.print(fmt::format("addGfx: no sheet holds the effect \"{}\"", stage::printable(key)));
-    const ArtLink& any = links.begin()->second;
+    // Its picture is that of any sheet, even one that holds no effect.
     const std::vector<ArtSequence> ended{{.name = key, .start = 1, .count = 1, .time = {}, .loopCount = 1}};
-    return group.add<Sprite>(any.image, ended).at(position).hidden();
+    return group.add<Sprite>(effectSheets_.front(), ended).at(position).hidden();
 }
 
 std::string ArtRegistry::partsSheet(HouseId house) const

@@ -111,7 +111,10 @@ Millis Window::shortestFrame(bool lively) const
 
 void Window::run(Stage& stage, const std::function<void()>& betweenFrames)
 {
-    Input input(stage);
+    Input input(stage, [this] {
+        const bool leftDown = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+        return MouseNow{.leftDown = leftDown, .onWindow = SDL_GetMouseFocus() == window_.get()};
+    });
     stage.lifecycle(Lifecycle::start);
     bool wasSuspended = false;
     for (auto last = Steady::now();;) {
@@ -125,6 +128,7 @@ void Window::run(Stage& stage, const std::function<void()>& betweenFrames)
                 renderer_.redrawAll();
             input.handle(event, sizeBy(SDL_GetWindowSize, window_.get()));
         }
+        input.checkMouse(sizeBy(SDL_GetWindowSize, window_.get()));
         betweenFrames();
         stage.advance(began - std::exchange(last, began));
         bool lively = false;

@@ -1,6 +1,8 @@
 #include "art/registry.h"
+#include "shell/json.h"
 #include "support/shell_rig.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -117,11 +119,23 @@ TEST_F(Registry, MissingArtIsNamed)
 
 TEST_F(Registry, AnEffectThatNoSheetHoldsShowsNothingAndIsNamed)
 {
-    const Sprite& none = show("confetti");
-    EXPECT_FALSE(none.visible);
-    EXPECT_FALSE(none.isPlaying());
-    EXPECT_EQ(none.position(), Vec(30, 40));
-    EXPECT_EQ(console.count("addGfx: no sheet holds the effect \"confetti\""), 1);
+    // Sheets whose frames are named by separators alone hold no effect at all.
+    shell::Json brick = shell::parseJson(files.read("image/animation/brick.json"));
+    shell::Json& names = brick.at("frameIndex") = shell::Json::object();
+    for (std::size_t frame = 1; frame <= brick.at("sheet").at("frames").size(); ++frame)
+        names[std::string(frame, '/')] = frame;
+    for (const char* sheet : {"gfx_1", "boom", "elements", "wood_n_ice", "brick", "gfx_finals"})
+        files.replaced[fmt::format("image/animation/{}.json", sheet)] = shell::jsonText(brick);
+    const ArtRegistry keyless(shell);
+    ASSERT_TRUE(keyless.links.empty());
+
+    for (const ArtRegistry* registry : {&std::as_const(game_art), &keyless}) {
+        const Sprite& none = registry->addGfx(stage.root(), {30, 40}, "confetti");
+        EXPECT_FALSE(none.visible);
+        EXPECT_FALSE(none.isPlaying());
+        EXPECT_EQ(none.position(), Vec(30, 40));
+    }
+    EXPECT_EQ(console.count("addGfx: no sheet holds the effect \"confetti\""), 2);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "host/input.h"
 #include "level/win/finales.h"
 #include "map/map_scene.h"
 #include "support/fire_level.h"
@@ -296,6 +297,17 @@ TEST(Level, ATouchThatBeginsAgainUnreleasedEndsAsACancelWould)
         game.wait(1s);
     };
 
+    // A button acts as it would on a release where the touch was last seen: on it, and not once it has slid off.
+    const Vec bag = game.level().buttons.named("bag")->centre();
+    game.press(bag);
+    pressAgain(elsewhere);
+    EXPECT_TRUE(game.level().boosters.barShown());
+    game.press(bag);
+    game.slide(elsewhere);
+    pressAgain(elsewhere);
+    EXPECT_TRUE(game.level().boosters.barShown()) << "the bag did not act again";
+    game.tap(bag);
+
     game.playChain(topThree);
     level::HousePart& part = *Ref(game.level().house.part());
     game.press(part.position());
@@ -319,6 +331,69 @@ TEST(Level, ATouchThatBeginsAgainUnreleasedEndsAsACancelWould)
     game.press(game.level().buttons.named("pause")->centre());
     pressAgain(elsewhere);
     EXPECT_TRUE(game.level().state._pause);
+}
+
+// The window's events tell of no release when the button goes up off a hidden or unfocused window, and then of no
+// press until they have told of a release: only the mouse itself shows it down again.
+TEST(Level, AfterALostReleaseTheNextPressDrawsAChainOrLiftsAPart)
+{
+    FireLevel game;
+    game.startLevel(1);
+    host::MouseNow now;
+    host::Input input(game.stage, [&] { return now; });
+    const Vec window = game.stage.size();
+    const auto send = [&](Uint32 type, Vec at) {
+        const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        input.handle(type == SDL_MOUSEMOTION
+                         ? SDL_Event{.motion = {.type = type, .x = x, .y = y}}
+                         : SDL_Event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}},
+                     window);
+    };
+    const auto frame = [&](bool leftDown) {
+        now = {leftDown, true};
+        input.checkMouse(window);
+        game.frames(1);
+    };
+    const auto untoldPressAt = [&](Vec at) {
+        send(SDL_MOUSEMOTION, at);
+        frame(true);
+    };
+    const auto loseRelease = [&] {
+        frame(false);
+        frame(false);
+        game.wait(1s);
+        game.settle();
+    };
+
+    // The window is hidden while a chain is drawn, and the button goes up meanwhile.
+    send(SDL_MOUSEBUTTONDOWN, game.cellToScreen(topThree.front()));
+    for (const match3::Cell cell : topThree)
+        send(SDL_MOUSEMOTION, game.cellToScreen(cell));
+    for (const SDL_WindowEventID hiding : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED})
+        input.handle({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(hiding)}}, window);
+    frame(false);
+    input.handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}}, window);
+    loseRelease();
+    EXPECT_EQ(game.stats().moves_done, 1) << "the chain ends where it was last seen";
+
+    const level::HousePart& part = *Ref(game.level().house.part());
+    untoldPressAt(part.position());
+    const Vec slot = game.level().house.fingerFor(part.slot);
+    send(SDL_MOUSEMOTION, slot);
+    send(SDL_MOUSEBUTTONUP, slot);
+    EXPECT_EQ(game.level().house.placedCount(), 1);
+    game.frames(1);
+    game.settle();
+
+    // Another window takes the release of a press on the house.
+    send(SDL_MOUSEBUTTONDOWN, game.level().house.centre());
+    loseRelease();
+    untoldPressAt(game.cellToScreen(topThree.front()));
+    for (const match3::Cell cell : topThree)
+        send(SDL_MOUSEMOTION, game.cellToScreen(cell));
+    send(SDL_MOUSEBUTTONUP, game.cellToScreen(topThree.back()));
+    game.settle();
+    EXPECT_EQ(game.stats().moves_done, 2);
 }
 
 TEST(Level, TheLastTaskMayEndBehindThePauseWindow)

@@ -72,4 +72,14 @@ TEST(FullDisk, ThePlayerIsToldOnceThatProgressIsNotSavedAndTheLastSaveStays)
     }
 }
 
+TEST(Bounded, AStoryThatThrowsSaysWhatAndLeavesTheTestToItsOwnProcess)
+{
+    const ScratchFolder folder;
+    testing::internal::CaptureStderr();
+    const int ended = runBounded([]() -> int { throw std::runtime_error("the save is not there"); });
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("the save is not there"));
+    EXPECT_EQ(ended, threw);
+    EXPECT_TRUE(exists(folder.path)) << "the story's process cleans nothing up";
+}
+
 } // namespace

@@ -6,13 +6,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <thread>
 
 namespace support {
 
-inline constexpr int tookTooLong = 91, grewTooLarge = 92;
+inline constexpr int tookTooLong = 91, grewTooLarge = 92, threw = 93;
 
 struct Bounds {
     std::chrono::seconds time{30};
@@ -20,7 +21,8 @@ struct Bounds {
     long bytes = 800L << 20;
 };
 
-/// The story's exit code, `tookTooLong` or `grewTooLarge`; minus the signal's number when one ended it.
+/// The story's exit code, `tookTooLong` or `grewTooLarge`; minus the signal's number when one ended it. A story that
+/// throws writes what it threw to the standard error and ends with `threw`: the test goes on only in its own process.
 inline int runBounded(const std::function<int()>& story, Bounds bounds = {})
 {
     std::fflush(nullptr);
@@ -42,7 +44,14 @@ inline int runBounded(const std::function<int()>& story, Bounds bounds = {})
                     _exit(tookTooLong);
             }
         }).detach();
-        const int code = story();
+        int code = threw;
+        try {
+            code = story();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "the story threw: %s\n", error.what());
+        } catch (...) {
+            std::fputs("the story threw something that is not an exception\n", stderr);
+        }
         std::fflush(nullptr);
         _exit(code);
     }

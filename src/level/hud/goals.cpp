@@ -2,6 +2,7 @@
 
 #include "level/level_scene.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace level {
@@ -63,10 +64,11 @@ void GoalsPanel::buildBacking()
     const double top = field.y - field.drawnHeight() / 2;
     Image& left_colba =
         goals_grp.add<Image>("image/interface/left_colba/colba.png").scaled(scl * 0.185, scl * 0.22).faded(0);
-    // A board that leaves less room than the flask's own width lends it all of the margin.
+    // A board that leaves less room than the flask's own picture lends it all of the margin, where that is wider than
+    // the flask is drawn anyway: a narrower backing would leave "you need" and the counts hanging over its edges.
     const bool widened = margin < left_colba.width() && !small_phone && !qphone && W / H > 0.6;
     if (widened) {
-        left_colba.xScale = margin / left_colba.width();
+        left_colba.xScale = std::max(margin, left_colba.drawnWidth()) / left_colba.width();
         shell_.print("increasing1");
     }
     left_colba.at(left_colba.drawnWidth() / 2 - 3 * scl, top + left_colba.drawnHeight() / 1.25 - 200 * scl);
@@ -82,7 +84,7 @@ void GoalsPanel::buildBacking()
     Image& left_tablo =
         goals_grp.add<Image>("image/interface/left_colba/tablo.png").scaled(scl * 0.185, scl * 0.2).faded(0);
     if (widened) {
-        left_tablo.xScale = margin / 1.35 / left_tablo.width();
+        left_tablo.xScale = std::max(margin / 1.35, left_tablo.drawnWidth()) / left_tablo.width();
         shell_.print("increasing2");
     }
     left_tablo.at(centre_.x,

@@ -46,7 +46,7 @@ void Shoot::playUntilWon()
 
 int shots(const std::filesystem::path& folder, const std::string& only)
 {
-    constexpr Vec sizes[] = {{720, 1280}, {800, 1200}, {960, 1280}};
+    constexpr Vec sizes[] = {{720, 1280}, {800, 1200}, {800, 1280}, {960, 1280}};
     std::vector<Story> stories = menuStories();
     std::ranges::move(levelStories(), std::back_inserter(stories));
     std::erase_if(stories, [&](const Story& story) { return story.name.find(only) == std::string::npos; });
