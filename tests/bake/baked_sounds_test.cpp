@@ -118,6 +118,19 @@ double smallSpeakerLoss(const Wave& wave)
     return integratedLoudness(wave) - integratedLoudness(heard);
 }
 
+/// The loudness of the loudest 400 ms.
+double loudestMoment(const Wave& wave)
+{
+    const std::size_t block = framesIn(0.4), step = framesIn(0.1);
+    double loudest = silentLoudness;
+    for (std::size_t start = 0; start == 0 || start + block <= wave.frames.size(); start += step) {
+        const auto from = wave.frames.begin() + static_cast<std::ptrdiff_t>(start);
+        const std::size_t length = std::min(block, wave.frames.size() - start);
+        loudest = std::max(loudest, integratedLoudness(Wave{{from, from + static_cast<std::ptrdiff_t>(length)}}));
+    }
+    return loudest;
+}
+
 TEST_F(BakedSounds, ChainNotesAreEvenInLevelAndLength)
 {
     std::vector<double> loudness, sustains;
@@ -158,6 +171,23 @@ TEST_F(BakedSounds, ChainNotesBrightenByEvenStepsAndCarryOnASmallSpeaker)
         EXPECT_THAT(centroids[step] / centroids[step - 1], testing::AllOf(testing::Gt(1), testing::Le(1.35)))
             << "from tap_chip_" << step << " to tap_chip_" << step + 1;
     EXPECT_LE(smallSpeakerLoss(decoded("no_moves")), 3);
+}
+
+/// The music sits close under the effects heard most, and the win's count-up a little over the win's music.
+TEST_F(BakedSounds, MusicAndCountUpSitNearWhatTheyPlayWith)
+{
+    const double chain = integratedLoudness(decoded("tap_chip_5"));
+    for (const char* music : {"game_music", "map_music"}) {
+        SCOPED_TRACE(music);
+        EXPECT_THAT(chain - integratedLoudness(decoded(music)), testing::AllOf(testing::Gt(1), testing::Le(3.5)));
+    }
+    // A "score" for each move left over, a tenth of a second apart.
+    const Wave score = decoded("score");
+    Wave countUp;
+    for (int move = 0; move < 10; ++move)
+        countUp.add(score, 1, 0, framesIn(0.1 * move));
+    EXPECT_THAT(loudestMoment(countUp) - integratedLoudness(decoded("level_win")),
+                testing::AllOf(testing::Gt(1), testing::Lt(3)));
 }
 
 TEST_F(BakedSounds, FrequentEffectsAreShortAndTheMatchesAlike)
