@@ -43,8 +43,9 @@ void MasterStage::process(float* samples, int frames)
         const float peak = std::max(std::abs(frame[0]), std::abs(frame[1]));
         const float needed = peak > knee ? 1 - limited(peak) / peak : 0;
         cut_ = std::max(needed, cut_ < 1e-5f ? 0 : cut_ * recovery);
-        frame[0] *= 1 - cut_;
-        frame[1] *= 1 - cut_;
+        // Where the bend has flattened out, rounding alone could lift a sample a hair over the ceiling.
+        frame[0] = std::clamp(frame[0] * (1 - cut_), -ceiling, ceiling);
+        frame[1] = std::clamp(frame[1] * (1 - cut_), -ceiling, ceiling);
         limited_ += cut_ > 0;
     }
 }

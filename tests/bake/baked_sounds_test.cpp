@@ -7,6 +7,9 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <complex>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -73,6 +76,61 @@ double brightness(const Wave& wave)
     return high / all;
 }
 
+/// The power-weighted mean frequency of the opening, in hertz: where a note's brightness is first heard.
+double centroid(const Wave& wave, double seconds)
+{
+    // A radix-2 transform, of the opening padded to a power of two and taken in bit-reversed order.
+    const std::size_t frames = std::min(wave.frames.size(), framesIn(seconds)), size = std::bit_ceil(frames);
+    std::vector<std::complex<double>> bins(size);
+    for (std::size_t i = 0; i < frames; ++i) {
+        std::size_t reversed = 0;
+        for (std::size_t bit = 1, mirror = size / 2; bit < size; bit *= 2, mirror /= 2)
+            reversed |= i & bit ? mirror : 0;
+        const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / frames);
+        bins[reversed] = hann * (wave.frames[i].left + wave.frames[i].right) / 2;
+    }
+    for (std::size_t half = 1; half < size; half *= 2) {
+        const std::complex<double> turn = std::polar(1.0, -std::numbers::pi / static_cast<double>(half));
+        for (std::size_t start = 0; start < size; start += 2 * half) {
+            std::complex<double> twiddle = 1;
+            for (std::size_t k = start; k < start + half; ++k, twiddle *= turn) {
+                const std::complex<double> even = bins[k], odd = bins[k + half] * twiddle;
+                bins[k] = even + odd;
+                bins[k + half] = even - odd;
+            }
+        }
+    }
+    double weighted = 0, power = 0;
+    for (std::size_t k = 1; k < size / 2; ++k) {
+        weighted += std::norm(bins[k]) * static_cast<double>(k);
+        power += std::norm(bins[k]);
+    }
+    return weighted / power * sampleRate / static_cast<double>(size);
+}
+
+/// How much quieter it comes out of a small speaker, which gives nothing below 500 Hz.
+double smallSpeakerLoss(const Wave& wave)
+{
+    Wave heard = wave;
+    Filter left(500), right(500);
+    for (Frame& frame : heard.frames)
+        frame = {static_cast<float>(left.pass(frame.left).high), static_cast<float>(right.pass(frame.right).high)};
+    return integratedLoudness(wave) - integratedLoudness(heard);
+}
+
+/// The loudness of the loudest 400 ms.
+double loudestMoment(const Wave& wave)
+{
+    const std::size_t block = framesIn(0.4), step = framesIn(0.1);
+    double loudest = silentLoudness;
+    for (std::size_t start = 0; start == 0 || start + block <= wave.frames.size(); start += step) {
+        const auto from = wave.frames.begin() + static_cast<std::ptrdiff_t>(start);
+        const std::size_t length = std::min(block, wave.frames.size() - start);
+        loudest = std::max(loudest, integratedLoudness(Wave{{from, from + static_cast<std::ptrdiff_t>(length)}}));
+    }
+    return loudest;
+}
+
 TEST_F(BakedSounds, ChainNotesAreEvenInLevelAndLength)
 {
     std::vector<double> loudness, sustains;
@@ -96,6 +154,40 @@ TEST_F(BakedSounds, ChainNotesAreEvenInLevelAndLength)
     EXPECT_LT(std::ranges::max(loudness) - std::ranges::min(loudness), 1);
     EXPECT_LT(std::ranges::max(sustains) - std::ranges::min(sustains), 0.1);
     EXPECT_THAT(sustains, testing::Each(testing::AllOf(testing::Gt(0.25), testing::Lt(0.45))));
+}
+
+/// The harp and the celesta blend by degrees, so the chain climbs as one instrument: no note is much brighter than the
+/// one before it. And every note keeps enough of itself above 500 Hz to be heard from a small speaker.
+TEST_F(BakedSounds, ChainNotesBrightenByEvenStepsAndCarryOnASmallSpeaker)
+{
+    std::vector<double> centroids;
+    for (int note = 1; note <= 10; ++note) {
+        const std::string id = "tap_chip_" + std::to_string(note);
+        const Wave wave = decoded(id);
+        centroids.push_back(centroid(wave, 0.4));
+        EXPECT_LE(smallSpeakerLoss(wave), 3) << id;
+    }
+    for (std::size_t step = 1; step < centroids.size(); ++step)
+        EXPECT_THAT(centroids[step] / centroids[step - 1], testing::AllOf(testing::Gt(1), testing::Le(1.35)))
+            << "from tap_chip_" << step << " to tap_chip_" << step + 1;
+    EXPECT_LE(smallSpeakerLoss(decoded("no_moves")), 3);
+}
+
+/// The music sits close under the effects heard most, and the win's count-up a little over the win's music.
+TEST_F(BakedSounds, MusicAndCountUpSitNearWhatTheyPlayWith)
+{
+    const double chain = integratedLoudness(decoded("tap_chip_5"));
+    for (const char* music : {"game_music", "map_music"}) {
+        SCOPED_TRACE(music);
+        EXPECT_THAT(chain - integratedLoudness(decoded(music)), testing::AllOf(testing::Gt(1), testing::Le(3.5)));
+    }
+    // A "score" for each move left over, a tenth of a second apart.
+    const Wave score = decoded("score");
+    Wave countUp;
+    for (int move = 0; move < 10; ++move)
+        countUp.add(score, 1, 0, framesIn(0.1 * move));
+    EXPECT_THAT(loudestMoment(countUp) - integratedLoudness(decoded("level_win")),
+                testing::AllOf(testing::Gt(1), testing::Lt(3)));
 }
 
 TEST_F(BakedSounds, FrequentEffectsAreShortAndTheMatchesAlike)
