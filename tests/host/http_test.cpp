@@ -1,9 +1,11 @@
 #include "host/curl_http.h"
+#include "support/bounded.h"
 #include "support/disk_rig.h"
 #include "support/hostile_server.h"
 
 #include <httplib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,6 +100,30 @@ TEST_F(Network, FileAddressesWorkInAnyFolderAndIgnoreTheQuery)
     EXPECT_EQ(download(url + "missing").back().phase, failed);
     EXPECT_EQ(download(url + "table").back().phase, ended);
     EXPECT_EQ(files.read(document("pack")), body);
+}
+
+TEST_F(Network, FileAddressesTakeOnlyPlainFilesWithinTheLimits)
+{
+    const std::string url = host::folderUrl(folder.path);
+    files.write("table", body);
+    mkfifo((folder.path / "pipe").c_str(), 0600);
+    create_directory(folder.path / "folder");
+    const std::pair<std::string, TransferLimits> refused[] = {{url + "pipe", roomy},
+                                                              {"file:///dev/zero", roomy},
+                                                              {url + "folder", roomy},
+                                                              {url + "table", {30s, std::ssize(body) - 1}},
+                                                              {url + "table%00", roomy}};
+    // In a process of its own, since a pipe held a read, and the test, for ever.
+    const int misread = support::runBounded(
+        [&] {
+            int count = 0;
+            for (const auto& [address, limits] : refused)
+                count += get(address, limits).error.empty() + (download(address, limits).back().phase != failed);
+            return count;
+        },
+        {.time = 20s});
+    EXPECT_EQ(misread, 0);
+    EXPECT_THAT(folder.files(), ElementsAre("pipe", "table"));
 }
 
 TEST_F(Network, SlowDownloadWithinItsLimitsReportsItsProgress)
