@@ -50,10 +50,10 @@ public:
 
     /// Returns what went wrong, or the empty text. `limit` is for the whole transfer, however the bytes trickle in.
     std::string run(
-        Millis limit, std::stop_token stop = {}, Sink sink = [](std::string_view) { return true; })
+        Millis limit, const std::function<bool()>& stopped, Sink sink = [](std::string_view) { return true; })
     {
         constexpr Millis longestPoll = 20ms;
-        sink_ = [&](std::string_view bytes) { return !stop.stop_requested() && sink(bytes); };
+        sink_ = [&](std::string_view bytes) { return !stopped() && sink(bytes); };
         const auto deadline = Steady::now() + std::chrono::duration_cast<Steady::duration>(limit);
         curl_multi_add_handle(multi_, easy_);
         for (int count = 0; curl_multi_perform(multi_, &count) == CURLM_OK;) {
@@ -62,12 +62,12 @@ public:
                        : tooLarge_                      ? "the reply is larger than allowed"
                                                         : curl_easy_strerror(message->data.result);
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now());
-            if (stop.stop_requested() || left.count() <= 0)
+            if (stopped() || left.count() <= 0)
                 break;
             curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<Millis>(left, longestPoll).count()) + 1,
                             nullptr);
         }
-        return stop.stop_requested() ? "Stopped" : fmt::format("No whole answer within {:.0f} ms", limit.count());
+        return stopped() ? "Stopped" : fmt::format("No whole answer within {:.0f} ms", limit.count());
     }
 
     int status() const
@@ -102,6 +102,11 @@ private:
     std::int64_t bytesLeft_;
     bool tooLarge_ = false;
 };
+
+std::function<bool()> stopWith(const std::stop_token& stop)
+{
+    return [stop] { return stop.stop_requested(); };
+}
 
 constexpr std::string_view fileScheme = "file://";
 
@@ -143,7 +148,7 @@ HttpReply fetch(const std::string& url, const TransferLimits& limits, std::stop_
     Transfer transfer(url, limits.bytes);
     HttpReply reply;
     reply.error =
-        transfer.run(limits.time, std::move(stop), [&](std::string_view bytes) { return reply.body += bytes, true; });
+        transfer.run(limits.time, stopWith(stop), [&](std::string_view bytes) { return reply.body += bytes, true; });
     if (!reply.error.empty())
         reply.body = {};
     reply.status = reply.error.empty() ? transfer.status() : 0;
@@ -180,7 +185,7 @@ void fetchToFile(const std::string& url, const Path& target, const TransferLimit
     Transfer transfer(url, limits.bytes);
     PendingFile file(target);
     std::int64_t received = 0;
-    const std::string error = transfer.run(limits.time, std::move(stop), [&](std::string_view bytes) {
+    const std::string error = transfer.run(limits.time, stopWith(stop), [&](std::string_view bytes) {
         if (transfer.status() != statusOk)
             return false;
         if (received == 0)
@@ -258,7 +263,7 @@ bool CurlHttp::probe(const std::string& host, int port, Millis limit)
     Transfer transfer(fmt::format("http://{}:{}", needsBrackets ? "[" + host + "]" : host, port));
     transfer.set(CURLOPT_CONNECT_ONLY, 1L);
     transfer.set(CURLOPT_PROXY, "");
-    return transfer.run(limit).empty();
+    return transfer.run(limit, ending_).empty();
 }
 
 } // namespace host
