@@ -20,7 +20,8 @@ public:
     Transfer(const std::string& url, std::int64_t maxBytes = INT64_MAX) : bytesLeft_(maxBytes)
     {
         set(CURLOPT_URL, url.c_str());
-        set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+        // File addresses are read by the rules of the game's own files, never by libcurl, which waits on a pipe.
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, 8L);
@@ -49,10 +50,10 @@ public:
 
     /// Returns what went wrong, or the empty text. `limit` is for the whole transfer, however the bytes trickle in.
     std::string run(
-        Millis limit, std::stop_token stop = {}, Sink sink = [](std::string_view) { return true; })
+        Millis limit, const std::function<bool()>& stopped, Sink sink = [](std::string_view) { return true; })
     {
         constexpr Millis longestPoll = 20ms;
-        sink_ = [&](std::string_view bytes) { return !stop.stop_requested() && sink(bytes); };
+        sink_ = [&](std::string_view bytes) { return !stopped() && sink(bytes); };
         const auto deadline = Steady::now() + std::chrono::duration_cast<Steady::duration>(limit);
         curl_multi_add_handle(multi_, easy_);
         for (int count = 0; curl_multi_perform(multi_, &count) == CURLM_OK;) {
@@ -61,20 +62,19 @@ public:
                        : tooLarge_                      ? "the reply is larger than allowed"
                                                         : curl_easy_strerror(message->data.result);
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now());
-            if (stop.stop_requested() || left.count() <= 0)
+            if (stopped() || left.count() <= 0)
                 break;
             curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<Millis>(left, longestPoll).count()) + 1,
                             nullptr);
         }
-        return stop.stop_requested() ? "Stopped" : fmt::format("No whole answer within {:.0f} ms", limit.count());
+        return stopped() ? "Stopped" : fmt::format("No whole answer within {:.0f} ms", limit.count());
     }
 
-    /// A file address has no status of its own.
     int status() const
     {
         long code = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
-        return code == 0 ? statusOk : static_cast<int>(code);
+        return static_cast<int>(code);
     }
 
     std::int64_t announcedSize() const
@@ -103,28 +103,125 @@ private:
     bool tooLarge_ = false;
 };
 
-void fetchToFile(const std::string& url, const Path& target, const TransferLimits& limits, std::stop_token stop,
-                 const std::function<void(const DownloadEvent&)>& report)
+std::function<bool()> stopWith(const std::stop_token& stop)
 {
-    using enum DownloadEvent::Phase;
+    return [stop] { return stop.stop_requested(); };
+}
+
+constexpr std::string_view fileScheme = "file://";
+
+/// The file that a file address names, with its escapes undone and without its query.
+Path fileOf(std::string_view url)
+{
+    url.remove_prefix(fileScheme.size());
+    url = url.substr(0, url.find_first_of("?#"));
+    if (url.starts_with("localhost/"))
+        url.remove_prefix(std::string_view("localhost").size());
+    std::string path;
+    for (std::size_t at = 0; at < url.size(); ++at) {
+        const auto hex = [&](std::size_t i) {
+            return i < url.size() && std::isxdigit(static_cast<unsigned char>(url[i]));
+        };
+        const bool escape = url[at] == '%' && hex(at + 1) && hex(at + 2);
+        path += escape ? static_cast<char>(std::stoi(std::string(url.substr(at + 1, 2)), nullptr, 16)) : url[at];
+        at += escape ? 2 : 0;
+    }
+    if (!path.starts_with('/') || path.find('\0') != path.npos)
+        throw FileError(std::string(url), "is not a file on this machine");
+    return path;
+}
+
+HttpReply readLocally(const std::string& url, const TransferLimits& limits)
+{
+    try {
+        std::string body = readFile(fileOf(url), static_cast<std::size_t>(limits.bytes) + 1);
+        if (std::ssize(body) > limits.bytes)
+            return {.error = "the file is larger than allowed"};
+        return {.status = statusOk, .body = std::move(body)};
+    } catch (const FileError& error) {
+        return {.error = error.what()};
+    }
+}
+
+HttpReply fetch(const std::string& url, const TransferLimits& limits, std::stop_token stop)
+{
+    Transfer transfer(url, limits.bytes);
+    HttpReply reply;
+    reply.error =
+        transfer.run(limits.time, stopWith(stop), [&](std::string_view bytes) { return reply.body += bytes, true; });
+    if (!reply.error.empty())
+        reply.body = {};
+    reply.status = reply.error.empty() ? transfer.status() : 0;
+    return reply;
+}
+
+/// Tells of progress now and then, not for every piece.
+class Progress {
+public:
+    explicit Progress(const std::function<void(DownloadEvent)>& report) : report_(report) {}
+
+    void began(std::int64_t estimated) { report_({DownloadEvent::Phase::began, 0, estimated}); }
+    void received(std::int64_t transferred, std::int64_t estimated)
+    {
+        if (Steady::now() - reported_ < progressInterval)
+            return;
+        reported_ = Steady::now();
+        report_({DownloadEvent::Phase::progress, transferred, estimated});
+    }
+    void ended(bool whole, std::int64_t transferred, std::int64_t estimated, bool diskFull = false)
+    {
+        using enum DownloadEvent::Phase;
+        report_({whole ? ended : failed, transferred, estimated, diskFull && !whole});
+    }
+
+private:
+    const std::function<void(DownloadEvent)>& report_;
+    Steady::time_point reported_;
+};
+
+void fetchToFile(const std::string& url, const Path& target, const TransferLimits& limits, std::stop_token stop,
+                 Progress progress)
+{
     Transfer transfer(url, limits.bytes);
     PendingFile file(target);
     std::int64_t received = 0;
-    Steady::time_point reported;
-    const std::string error = transfer.run(limits.time, std::move(stop), [&](std::string_view bytes) {
+    const std::string error = transfer.run(limits.time, stopWith(stop), [&](std::string_view bytes) {
         if (transfer.status() != statusOk)
             return false;
         if (received == 0)
-            report({began, 0, transfer.announcedSize()});
+            progress.began(transfer.announcedSize());
         received += std::ssize(bytes);
-        if (Steady::now() - reported >= progressInterval) {
-            reported = Steady::now();
-            report({progress, received, transfer.announcedSize()});
-        }
+        progress.received(received, transfer.announcedSize());
         return file.append(bytes);
     });
     const bool whole = error.empty() && transfer.status() == statusOk && file.commit();
-    report({whole ? ended : failed, received, transfer.announcedSize()});
+    progress.ended(whole, received, transfer.announcedSize(), file.outOfRoom());
+}
+
+/// A copy by the same rules and limits as a download.
+void copyToFile(const std::string& url, const Path& target, const TransferLimits& limits, std::stop_token stop,
+                Progress progress)
+{
+    const auto deadline = Steady::now() + std::chrono::duration_cast<Steady::duration>(limits.time);
+    std::int64_t copied = 0, size = 0;
+    try {
+        PlainFile source(fileOf(url));
+        size = source.size();
+        if (size > limits.bytes)
+            return progress.ended(false, 0, size);
+        PendingFile file(target);
+        progress.began(size);
+        char block[1 << 16];
+        while (const std::size_t count = source.read(block, sizeof block)) {
+            if ((copied += static_cast<std::int64_t>(count)) > limits.bytes || stop.stop_requested() ||
+                Steady::now() > deadline || !file.append({block, count}))
+                return progress.ended(false, copied, size, file.outOfRoom());
+            progress.received(copied, size);
+        }
+        progress.ended(file.commit(), copied, size, file.outOfRoom());
+    } catch (const FileError&) {
+        progress.ended(false, copied, size);
+    }
 }
 
 } // namespace
@@ -141,28 +238,23 @@ std::string folderUrl(const Path& folder)
 
 void CurlHttp::get(const std::string& url, const TransferLimits& limits, std::function<void(const HttpReply&)> done)
 {
-    background_.run([&background = background_, url, limits, done = std::move(done)](std::stop_token stop) {
-        Transfer transfer(url, limits.bytes);
-        HttpReply reply;
-        reply.error = transfer.run(limits.time, std::move(stop),
-                                   [&](std::string_view bytes) { return reply.body += bytes, true; });
-        if (!reply.error.empty())
-            reply.body = {};
-        reply.status = reply.error.empty() ? transfer.status() : 0;
-        background.post([done, reply = std::move(reply)] { done(reply); });
-    });
+    background_.run<HttpReply>(
+        [url, limits](std::stop_token stop, const auto& send) {
+            send(url.starts_with(fileScheme) ? readLocally(url, limits) : fetch(url, limits, std::move(stop)));
+        },
+        std::move(done));
 }
 
 void CurlHttp::download(const std::string& url, const std::string& name, const TransferLimits& limits,
                         std::function<void(const DownloadEvent&)> report)
 {
-    // One listener for all events, since it may keep state between them.
-    const auto listener = std::make_shared<decltype(report)>(std::move(report));
     const Path target = files_.pathOf(document(name));
-    background_.run([&background = background_, url, target, limits, listener](std::stop_token stop) {
-        fetchToFile(url, target, limits, std::move(stop),
-                    [&](const DownloadEvent& event) { background.post([listener, event] { (*listener)(event); }); });
-    });
+    background_.run<DownloadEvent>(
+        [url, target, limits](std::stop_token stop, const auto& send) {
+            (url.starts_with(fileScheme) ? copyToFile : fetchToFile)(url, target, limits, std::move(stop),
+                                                                     Progress(send));
+        },
+        std::move(report));
 }
 
 bool CurlHttp::probe(const std::string& host, int port, Millis limit)
@@ -171,7 +263,7 @@ bool CurlHttp::probe(const std::string& host, int port, Millis limit)
     Transfer transfer(fmt::format("http://{}:{}", needsBrackets ? "[" + host + "]" : host, port));
     transfer.set(CURLOPT_CONNECT_ONLY, 1L);
     transfer.set(CURLOPT_PROXY, "");
-    return transfer.run(limit).empty();
+    return transfer.run(limit, ending_).empty();
 }
 
 } // namespace host

@@ -11,7 +11,12 @@ std::string folderUrl(const Path& folder);
 
 class CurlHttp : public stage::Http {
 public:
-    CurlHttp(Background& background, const DiskFiles& files) : background_(background), files_(files) {}
+    /// `ending` tells that the game is to end, which a probe, on the game's thread, does not wait for.
+    CurlHttp(
+        Background& background, const DiskFiles& files, std::function<bool()> ending = [] { return false; })
+        : background_(background), files_(files), ending_(std::move(ending))
+    {
+    }
 
     void get(const std::string& url, const stage::TransferLimits& limits,
              std::function<void(const stage::HttpReply&)> done) override;
@@ -23,6 +28,7 @@ public:
 private:
     Background& background_;
     const DiskFiles& files_;
+    std::function<bool()> ending_;
 };
 
 } // namespace host

@@ -27,6 +27,11 @@ Path defaultDocuments()
     return folder.get();
 }
 
+bool Desktop::endAsked()
+{
+    return SDL_QuitRequested();
+}
+
 Desktop::Desktop(const Path& gameData, const Path& documents, Vec contentSize)
     : localHostUrl_(folderUrl(gameData / "host")),
       files_(gameData / "resources", documents),

@@ -16,6 +16,9 @@ Path defaultDocuments();
 
 class Desktop {
 public:
+    /// The window's owner asks the game to end, as a signal does.
+    static bool endAsked();
+
     Desktop(const Path& gameData, const Path& documents, stage::Vec contentSize);
 
     stage::Stage& stage() { return stage_; }
@@ -31,7 +34,7 @@ private:
     Mixer mixer_{files_};
     stage::Stage stage_;
     Background background_;
-    CurlHttp http_{background_, files_};
+    CurlHttp http_{background_, files_, endAsked};
     ZipArchives archives_{background_, files_};
     CardDialogs dialogs_{stage_, background_, console_};
     HouseVideos videos_{stage_}, secondVideos_{stage_};

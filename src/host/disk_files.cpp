@@ -15,6 +15,8 @@ PendingFile::PendingFile(Path target)
       descriptor_(mkostemps(draft_.data(), unfinishedEnding.size(), O_CLOEXEC)),
       sound_(descriptor_ >= 0)
 {
+    if (!sound_)
+        failed();
 }
 
 PendingFile::~PendingFile()
@@ -30,15 +32,22 @@ bool PendingFile::append(std::string_view bytes)
     while (sound_ && !bytes.empty()) {
         if (const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size()); written > 0)
             bytes.remove_prefix(written);
-        else
-            sound_ = written < 0 && errno == EINTR;
+        else if (written == 0 || errno != EINTR)
+            sound_ = failed();
     }
     return sound_;
 }
 
 bool PendingFile::commit()
 {
-    return sound_ && fsync(descriptor_) == 0 && renameDurably(draft_, target_);
+    // A disk that fills may say so only when the file is synced.
+    return sound_ && (fsync(descriptor_) == 0 || failed()) && renameDurably(draft_, target_);
+}
+
+bool PendingFile::failed()
+{
+    outOfRoom_ = errno == ENOSPC || errno == EDQUOT;
+    return false;
 }
 
 bool renameDurably(const Path& from, const Path& to)
@@ -53,36 +62,48 @@ bool renameDurably(const Path& from, const Path& to)
     return true;
 }
 
-std::string readFile(const Path& file, std::size_t limit)
+PlainFile::PlainFile(const Path& file)
+    : path_(file), descriptor_{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)}
 {
-    const auto failure = [&](const std::string& reason) { return FileError(file.string(), reason); };
-    const auto lastError = [&] { return failure(std::generic_category().message(errno)); };
-    // Not blocking, so that a pipe in the file's place can't hold the game up; only a file on the disk is read.
-    const struct Descriptor {
-        int number;
-        ~Descriptor()
-        {
-            if (number >= 0)
-                close(number);
-        }
-    } opened{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    const int descriptor = opened.number;
-    if (descriptor < 0)
-        throw lastError();
     struct stat status {};
-    if (fstat(descriptor, &status) != 0)
+    if (descriptor_.number < 0 || fstat(descriptor_.number, &status) != 0)
         throw lastError();
     if (!S_ISREG(status.st_mode))
-        throw failure("is not a plain file");
+        throw FileError(path_.string(), "is not a plain file");
+    size_ = status.st_size;
+}
+
+PlainFile::Descriptor::~Descriptor()
+{
+    if (number >= 0)
+        close(number);
+}
+
+std::size_t PlainFile::read(char* into, std::size_t room)
+{
+    for (;;) {
+        if (const ssize_t count = ::read(descriptor_.number, into, room); count >= 0)
+            return count;
+        if (errno != EINTR)
+            throw lastError();
+    }
+}
+
+FileError PlainFile::lastError() const
+{
+    return {path_.string(), std::generic_category().message(errno)};
+}
+
+std::string readFile(const Path& file, std::size_t limit)
+{
+    PlainFile opened(file);
     std::string content;
     char block[1 << 16];
     while (content.size() < limit) {
-        const ssize_t count = ::read(descriptor, block, std::min(sizeof block, limit - content.size()));
+        const std::size_t count = opened.read(block, std::min(sizeof block, limit - content.size()));
         if (count == 0)
             break;
-        if (count < 0 && errno != EINTR)
-            throw lastError();
-        content.append(block, std::max<ssize_t>(count, 0));
+        content.append(block, count);
     }
     return content;
 }

@@ -4,6 +4,7 @@
 #include "stage/platform.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace host {
 
@@ -23,12 +24,16 @@ public:
     /// After one failure, everything fails.
     bool append(std::string_view bytes);
     bool commit();
+    /// A failure came for want of room on the disk.
+    bool outOfRoom() const { return outOfRoom_; }
 
 private:
+    bool failed();
+
     Path target_;
     std::string draft_;
     int descriptor_;
-    bool sound_;
+    bool sound_, outOfRoom_ = false;
 };
 
 /// Replaces `to`, and waits until the disk knows.
@@ -51,8 +56,37 @@ private:
     Path resources_, documents_;
 };
 
-/// At most the first `limit` bytes of a plain file; anything else, such as a pipe or a device, throws `FileError`.
-/// Never waits for a writer.
+/// A plain file, open for reading. Anything else, such as a pipe or a device, throws `FileError`, and opening it never
+/// waits for a writer, so that nothing in a file's place can hold the game up.
+class PlainFile {
+public:
+    explicit PlainFile(const Path& file);
+
+    /// As it was when opened.
+    std::int64_t size() const { return size_; }
+    /// Up to `room` bytes; none at the end. Throws `FileError`.
+    std::size_t read(char* into, std::size_t room);
+    /// Hands the descriptor to one who closes it.
+    int release() { return std::exchange(descriptor_.number, -1); }
+
+private:
+    struct Descriptor {
+        explicit Descriptor(int number) : number(number) {}
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        ~Descriptor();
+
+        int number;
+    };
+
+    stage::FileError lastError() const;
+
+    Path path_;
+    Descriptor descriptor_;
+    std::int64_t size_ = 0;
+};
+
+/// At most the first `limit` bytes of a plain file (see `PlainFile`).
 std::string readFile(const Path& file, std::size_t limit = SIZE_MAX);
 /// The whole file, which throws `FileError` when it is larger than the ceiling.
 std::string readSmallFile(const Path& file, std::size_t ceiling);

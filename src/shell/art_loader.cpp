@@ -4,14 +4,50 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
+
 namespace shell {
 namespace {
 
 constexpr int retriesPerPack = 2;
 /// The probe holds the game's only thread.
 constexpr Millis probeLimit = 3s;
-/// A few times the largest pack that we make, on the disk and in entries.
-constexpr Archives::Limits packLimits{.folder = "houses/", .maxBytes = std::int64_t{256} << 20, .maxEntries = 1000};
+/// A few times what the largest pack and the largest picture that we make take on the disk, so that what a pack
+/// leaves stays near what ours do.
+constexpr std::int64_t packBytes = std::int64_t{64} << 20, pictureBytes = std::int64_t{4} << 20;
+constexpr int packEntries = 1000;
+
+/// The pictures that the game reads from the pack's place in the documents folder.
+std::set<std::string> picturesOf(const std::string& pack)
+{
+    std::set<std::string> pictures;
+    const auto add = [&](const FilePath& picture) {
+        if (picture.folder == Folder::documents)
+            pictures.insert(picture.name);
+    };
+    for (const HouseId house : allHouses()) {
+        if (pack == miniaturesPack)
+            add(house.miniature());
+        else if (pack == packOf(house.loc))
+            for (const char* name : {"house.png", "setka.png", "aparts.png"})
+                add(house.picture(name));
+    }
+    return pictures;
+}
+
+/// Unpacks the pack's own pictures, and counts the other files, which no house would use.
+Archives::Limits packLimits(const std::string& pack, const std::shared_ptr<std::atomic<int>>& skipped)
+{
+    return {.folder = "houses/",
+            .maxBytes = packBytes,
+            .maxEntries = packEntries,
+            .maxFileBytes = pictureBytes,
+            .takes = [pictures = picturesOf(pack), skipped](const std::string& name) {
+                const bool used = pictures.contains(name);
+                *skipped += used ? 0 : 1;
+                return used;
+            }};
+}
 
 bool connected(Shell& shell)
 {
@@ -64,7 +100,12 @@ private:
             downloadEnded();
             break;
         case DownloadEvent::Phase::failed:
-            shell_.print("Network error - download failed: " + part());
+            // Another try would fill the disk again.
+            if (event.diskFull)
+                retries = 0;
+            shell_.print(
+                (event.diskFull ? "Download failed, the disk is full: " : "Network error - download failed: ") +
+                part());
             retries > 0 ? download(retries - 1) : downloadEnded();
             break;
         }
@@ -81,19 +122,24 @@ private:
         download();
     }
 
+    /// A pack that did not arrive has nothing to unpack; its download has told why.
     void unpack()
     {
-        if (recorded())
+        if (recorded() || !shell_.documents.isFile(part()))
             return unpackEnded();
         shell_.print(part());
-        shell_.platform.archives.unpack(part(), packLimits,
-                                        shell_.mainGroup.guarded([self = shared_from_this()](const std::string& error) {
-                                            self->onUnpacked(error);
-                                        }));
+        const auto skipped = std::make_shared<std::atomic<int>>(0);
+        shell_.platform.archives.unpack(
+            part(), packLimits(part(), skipped),
+            shell_.mainGroup.guarded(
+                [self = shared_from_this(), skipped](const std::string& error) { self->onUnpacked(error, *skipped); }));
     }
 
-    void onUnpacked(const std::string& error)
+    void onUnpacked(const std::string& error, int skipped)
     {
+        if (skipped > 0)
+            shell_.print(fmt::format("Skipped {} {} of {} that no house uses", skipped, skipped == 1 ? "file" : "files",
+                                     part()));
         if (error.empty()) {
             shell_.data_obj.loader.filesLoaded.insert(part());
             shell_.saveLoaderData();
@@ -150,13 +196,9 @@ bool hasPictures(Shell& shell, HouseId house)
 
 void forgetIfIncomplete(Shell& shell, const std::string& pack)
 {
-    const auto whole = [&](HouseId house) {
-        if (pack == miniaturesPack)
-            return shell.stage.pictures().available(house.miniature());
-        return pack != packOf(house.loc) || hasPictures(shell, house);
-    };
+    const auto there = [&](const std::string& picture) { return shell.stage.pictures().available(document(picture)); };
     auto& recorded = shell.data_obj.loader.filesLoaded;
-    if (recorded.contains(pack) && !std::ranges::all_of(allHouses(), whole)) {
+    if (recorded.contains(pack) && !std::ranges::all_of(picturesOf(pack), there)) {
         recorded.erase(pack);
         shell.saveLoaderData();
     }

@@ -99,6 +99,8 @@ struct DownloadEvent {
     std::int64_t transferred = 0;
     /// Not above 0 when unknown.
     std::int64_t estimated = 0;
+    /// A failure for want of room on the disk, which no other try will mend.
+    bool diskFull = false;
 };
 
 /// What one transfer may take. A reply that takes longer in all, or that brings or announces more bytes, fails.
@@ -107,7 +109,8 @@ struct TransferLimits {
     std::int64_t bytes = 0;
 };
 
-/// Speaks http, https and file addresses. A file address ignores its query.
+/// Speaks http, https and file addresses. A file address ignores its query, and is read only when it names a plain
+/// file, as documents are.
 class Http {
 public:
     virtual ~Http() = default;
@@ -124,12 +127,16 @@ public:
 
 class Archives {
 public:
-    /// An archive with a link, an entry outside `folder`, more than `maxEntries` entries or more than `maxBytes` on
-    /// the disk in all (each file counted by the blocks it fills) is refused.
+    /// An archive with a link, an entry outside `folder`, more than `maxEntries` entries, a file larger than
+    /// `maxFileBytes` or more than `maxBytes` on the disk in all (each file counted by the blocks it fills) is refused.
+    /// A file whose name `takes` refuses is skipped. It is asked on another thread, with the name made plain, and may
+    /// outlive the game, so it holds only data.
     struct Limits {
         std::string folder;
         std::int64_t maxBytes = 0;
         std::int64_t maxEntries = 0;
+        std::int64_t maxFileBytes = INT64_MAX;
+        std::function<bool(const std::string& name)> takes = [](const std::string&) { return true; };
     };
 
     virtual ~Archives() = default;

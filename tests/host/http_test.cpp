@@ -1,9 +1,13 @@
 #include "host/curl_http.h"
+#include "support/bounded.h"
 #include "support/disk_rig.h"
 #include "support/hostile_server.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -100,6 +104,30 @@ TEST_F(Network, FileAddressesWorkInAnyFolderAndIgnoreTheQuery)
     EXPECT_EQ(files.read(document("pack")), body);
 }
 
+TEST_F(Network, FileAddressesTakeOnlyPlainFilesWithinTheLimits)
+{
+    const std::string url = host::folderUrl(folder.path);
+    files.write("table", body);
+    mkfifo((folder.path / "pipe").c_str(), 0600);
+    create_directory(folder.path / "folder");
+    const std::pair<std::string, TransferLimits> refused[] = {{url + "pipe", roomy},
+                                                              {"file:///dev/zero", roomy},
+                                                              {url + "folder", roomy},
+                                                              {url + "table", {30s, std::ssize(body) - 1}},
+                                                              {url + "table%00", roomy}};
+    // In a process of its own, since a pipe held a read, and the test, for ever.
+    const int misread = support::runBounded(
+        [&] {
+            int count = 0;
+            for (const auto& [address, limits] : refused)
+                count += get(address, limits).error.empty() + (download(address, limits).back().phase != failed);
+            return count;
+        },
+        {.time = 20s});
+    EXPECT_EQ(misread, 0);
+    EXPECT_THAT(folder.files(), ElementsAre("pipe", "table"));
+}
+
 TEST_F(Network, SlowDownloadWithinItsLimitsReportsItsProgress)
 {
     const auto events = download(site + "/slow", {5s, std::ssize(body)});
@@ -149,11 +177,37 @@ TEST_F(Network, HostileRepliesEndWithinTheirLimitsAndHoldLittle)
     EXPECT_LT(peakMemory() - memoryBefore, 64 << 20);
 }
 
-TEST_F(Network, ProbeFindsOnlyAListeningServer)
+TEST_F(Network, ProbeFindsOnlyAListeningServerAndGivesUpWhenTheGameIsToEnd)
 {
     EXPECT_TRUE(http.probe("localhost", port, 3s));
     EXPECT_FALSE(http.probe("127.0.0.1", 1, 3s));
     EXPECT_FALSE(http.probe("nowhere.invalid", 80, 200ms));
+
+    // A server whose queue is full lets a connection wait without an answer.
+    const int full = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(full, reinterpret_cast<sockaddr*>(&address), size) | listen(full, 0) |
+                  getsockname(full, reinterpret_cast<sockaddr*>(&address), &size),
+              0);
+    std::vector<int> waiting(3, -1);
+    for (int& client : waiting) {
+        client = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        connect(client, reinterpret_cast<sockaddr*>(&address), size);
+    }
+    bool ending = false;
+    host::CurlHttp game(background, files, [&] { return ending; });
+    using Steady = std::chrono::steady_clock;
+    for (const bool end : {false, true}) {
+        ending = end;
+        const auto began = Steady::now();
+        EXPECT_FALSE(game.probe("127.0.0.1", ntohs(address.sin_port), 1s));
+        // The bounds leave room for a loaded machine.
+        EXPECT_EQ(Steady::now() - began > 900ms, !end) << end;
+    }
+    for (const int descriptor : waiting)
+        close(descriptor);
+    close(full);
 }
 
 } // namespace

@@ -48,6 +48,30 @@ TEST_F(Zips, PackUnpacksOverWhatWasThere)
     EXPECT_EQ(unpack(zipOf({{"houses/city/1/a.png", std::string(1000, 'n')}})), "");
     EXPECT_THAT(folder.files(), ElementsAre("houses/b.png", "houses/city/1/a.png"));
     EXPECT_EQ(files.read(document("houses/city/1/a.png")), std::string(1000, 'n'));
+    // A "." in a name means nothing.
+    EXPECT_EQ(unpack(zipOf({{"houses/minis/./city/c1.png"}})), "");
+    EXPECT_TRUE(files.exists(document("houses/minis/city/c1.png")));
+}
+
+TEST_F(Zips, OnlyTheFilesThatAreTakenComeOutEachWithinItsSize)
+{
+    const Archives::Limits limits{"houses/", 1 << 20, 10, 2 * block,
+                                  [](const std::string& name) { return name.starts_with("houses/minis/"); }};
+    EXPECT_EQ(
+        unpack(zipOf({{"houses/minis/city/c1.png"}, {"houses/city/1/notes.txt"}, {"houses/x/", "", S_IFDIR}}), limits),
+        "");
+    EXPECT_THAT(folder.files(), ElementsAre("houses/minis/city/c1.png"));
+    files.remove("houses/minis/city/c1.png");
+
+    std::string lying = zipOf({{"houses/minis/a.png", std::string(2 * block + 1, 'x')}});
+    EXPECT_THAT(unpack(lying, limits), HasSubstr("houses/minis/a.png: is larger than 8192 bytes"));
+    const std::string trueSize("\x01\x20\0\0", 4), statedSize("\x10\0\0\0", 4);
+    ASSERT_NE(lying.find(trueSize), lying.npos);
+    for (std::size_t at; (at = lying.find(trueSize)) != lying.npos;)
+        lying.replace(at, 4, statedSize);
+    EXPECT_THAT(unpack(lying, limits), HasSubstr("is larger than"));
+    EXPECT_EQ(unpack(zipOf({{"houses/other.png", std::string(1 << 21, 'x')}}), limits), "") << "skipped unread";
+    EXPECT_THAT(folder.files(), ElementsAre());
 }
 
 TEST_F(Zips, OneHostileEntryRefusesTheWholePack)
@@ -114,6 +138,21 @@ TEST_F(Zips, LimitHoldsWhenThePackLiesAboutItsSize)
         zip.replace(at, 4, statedSize);
     EXPECT_THAT(unpack(zip), HasSubstr("more than is allowed"));
     EXPECT_THAT(folder.files(), ElementsAre());
+}
+
+TEST_F(Zips, AnEntryPackedByAnUnknownMethodIsNamed)
+{
+    for (const int method : {14, 99}) {
+        std::string zip = zipOf({{"houses/minis/city/c1.png"}});
+        const char stated[] = {static_cast<char>(method), 0};
+        for (const std::string_view header : {std::string_view("PK\3\4", 4), std::string_view("PK\1\2", 4)}) {
+            const std::size_t at = zip.find(header) + (header[2] == 3 ? 8 : 10);
+            zip.replace(at, 2, stated, 2);
+        }
+        EXPECT_EQ(unpack(zip),
+                  fmt::format("houses/minis/city/c1.png: is packed by method {}, which cannot be unpacked", method));
+        EXPECT_THAT(folder.files(), ElementsAre());
+    }
 }
 
 TEST_F(Zips, DamagedPackFails)

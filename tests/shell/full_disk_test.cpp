@@ -3,14 +3,20 @@
 
 #include "headless/host.h"
 #include "host/disk_files.h"
+#include "real_shell.h"
+#include "shell/art_loader.h"
 #include "shell/shell.h"
 #include "support/bounded.h"
 #include "support/scratch_folder.h"
+#include "support/zip_of.h"
 
 #include <fcntl.h>
 #include <sys/mount.h>
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <random>
 
 namespace {
 
@@ -80,6 +86,43 @@ TEST(Bounded, AStoryThatThrowsSaysWhatAndLeavesTheTestToItsOwnProcess)
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("the save is not there"));
     EXPECT_EQ(ended, threw);
     EXPECT_TRUE(exists(folder.path)) << "the story's process cleans nothing up";
+}
+
+/// A pack too large to download onto the disk, and one that fits but unpacks to more than the disk holds.
+int fetchPacksOnto(const std::filesystem::path& folder, const std::filesystem::path& packs)
+{
+    if (!mountSmallDisk(folder))
+        return cannotMount;
+    host::DiskFiles files(headless::buildFolder() / "resources", folder);
+    host::Background background;
+    RealShell game(files, background, {.content_url = host::folderUrl(packs)});
+    bool completed = false;
+    ArtLoader(game.shell, {"part1.zip", "part2.zip"}, [&](const LoaderEvent& event) { completed = event.completed; });
+    while (!completed) {
+        background.deliver();
+        std::this_thread::sleep_for(1ms);
+    }
+    const auto& console = game.fakes.console;
+    const bool told = console.count("Download failed, the disk is full: part2.zip") == 1 &&
+                      console.count("ZIP Error! houses/minis/city/c1.png: the disk is full") == 1 &&
+                      console.count("Network error") + console.count("ZIP Error!") == 1;
+    if (!told)
+        for (const std::string& line : console.lines)
+            std::fprintf(stderr, "%s\n", line.c_str());
+    return told ? 0 : 10;
+}
+
+TEST(FullDisk, APackThatDoesNotFitSaysThatTheDiskIsFull)
+{
+    const ScratchFolder folder, packs;
+    std::ofstream(packs.path / "part1.zip") << zipOf({{"houses/minis/city/c1.png", std::string(1 << 20, 'x')}});
+    std::string noise(1 << 20, '\0');
+    std::ranges::generate(noise, std::mt19937(1));
+    std::ofstream(packs.path / "part2.zip") << zipOf({{"houses/village/13/house.png", noise}});
+    const int ended = runBounded([&] { return fetchPacksOnto(folder.path, packs.path); });
+    if (ended == cannotMount)
+        GTEST_SKIP() << "this machine lets no test mount a small disk of its own";
+    EXPECT_EQ(ended, 0);
 }
 
 } // namespace

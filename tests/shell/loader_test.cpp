@@ -1,8 +1,12 @@
+#include "real_shell.h"
 #include "shell/art_loader.h"
 #include "support/shell_rig.h"
+#include "support/zip_of.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace {
 
@@ -61,6 +65,7 @@ TEST_F(Loader, AFullDiskRecordsNothingAndStillEnds)
     wait(1s);
     EXPECT_EQ(events.back(), "completed");
     EXPECT_THAT(recorded, IsEmpty());
+    EXPECT_EQ(console.count("ZIP Error!"), 0) << "a pack that did not arrive is not unpacked";
 }
 
 TEST_F(Loader, APackThatHasLostAFileIsForgotten)
@@ -102,6 +107,67 @@ TEST_F(Loader, WhatItsDataWritesItReadsBackHoweverFullTheDataItWasGiven)
     EXPECT_LE(files.read(document("loader_data")).size(), documentCeiling);
     const std::set<std::string> kept{"a", "part1.zip", "part2.zip", "part3.zip"};
     EXPECT_TRUE(shell.documents.initLoaderData().filesLoaded == kept);
+}
+
+/// Packs on the real disk, from a folder of a host's own or from the game's.
+struct RealPacks : DiskRig {
+    support::ScratchFolder host;
+
+    std::set<std::string> load(const std::vector<std::string>& packs, const Settings& settings)
+    {
+        RealShell game(files, background, settings);
+        bool completed = false;
+        ArtLoader(game.shell, packs, [&](const LoaderEvent& event) { completed = event.completed; });
+        deliverUntil([&] { return completed; });
+        console = game.fakes.console.lines;
+        return game.shell.data_obj.loader.filesLoaded;
+    }
+    /// The files in "houses/".
+    std::set<std::string> unpacked()
+    {
+        std::set<std::string> found = folder.files();
+        std::erase_if(found, [](const std::string& file) { return !file.starts_with("houses/"); });
+        return found;
+    }
+
+    std::vector<std::string> console;
+};
+
+TEST_F(RealPacks, OursUnpackWholeAndTheGameFindsEveryPicture)
+{
+    const std::vector<std::string> ours{"part1.zip", "part2.zip", "part3.zip", "part4.zip", "part5.zip"};
+    EXPECT_THAT(load(ours, {}), ElementsAreArray(ours));
+    std::set<std::string> read;
+    for (const HouseId house : allHouses())
+        for (const FilePath& picture :
+             {house.picture("house.png"), house.picture("setka.png"), house.picture("aparts.png"), house.miniature()})
+            if (picture.folder == Folder::documents)
+                read.insert(picture.name);
+    EXPECT_EQ(unpacked(), read);
+    EXPECT_THAT(console, Each(Not(HasSubstr("Skipped"))));
+}
+
+TEST_F(RealPacks, WhatNoHouseUsesIsSkippedAndAPictureTooLargeIsRefused)
+{
+    std::vector<support::ZipEntry> minis;
+    const std::filesystem::path ours = headless::buildFolder() / "packs/part1";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ours))
+        if (entry.is_regular_file())
+            minis.push_back({entry.path().lexically_relative(ours), host::readFile(entry.path())});
+    const std::vector<support::ZipEntry> junk{{"houses/junk/1.png"},
+                                              {"houses/minis/city/c1.png.bak"},
+                                              {"houses/minis/village/v1.png"},
+                                              {"houses/city/1/house.png"}};
+    minis.insert(minis.end(), junk.begin(), junk.end());
+    std::ofstream(host.path / "part1.zip") << support::zipOf(minis);
+    std::ofstream(host.path / "part3.zip") << support::zipOf({{"houses/city/1/house.png", std::string(5 << 20, 'x')}});
+
+    const Settings settings{.content_url = host::folderUrl(host.path)};
+    EXPECT_THAT(load({"part1.zip", "part3.zip"}, settings), ElementsAre("part1.zip"));
+    EXPECT_EQ(unpacked().size(), minis.size() - junk.size());
+    EXPECT_THAT(unpacked(), Each(StartsWith("houses/minis/")));
+    EXPECT_THAT(console, Contains("Skipped 4 files of part1.zip that no house uses"));
+    EXPECT_THAT(console, Contains("ZIP Error! houses/city/1/house.png: is larger than 4194304 bytes"));
 }
 
 TEST(Probe, GoesToTheSetHostOrTheContentHostAndNeverForAFileAddress)

@@ -248,22 +248,22 @@ TEST_F(Remote, APackThatFailsLeavesNoTraceAndIsFetchedAnew)
         {hostile({folder.path / "raduva_v3"}), 1},
         {hostile({"houses/link", "..", S_IFLNK}), 1},
     };
-    serve("second.zip", {zipOf({{"houses/b.png"}})});
+    serve("part4.zip", {zipOf({{"houses/dwarves/1/house.png"}})});
     launch();
     for (const auto& [answer, attempts] : failuresAndAttempts) {
-        serve("first.zip", answer);
-        EXPECT_TRUE(load({"first.zip", "second.zip"}).completed);
-        EXPECT_THAT(takeRequests(), Contains("first.zip").Times(attempts));
-        EXPECT_THAT(recorded(), ElementsAre("second.zip"));
-        EXPECT_THAT(folder.files(), ElementsAre("houses/b.png", "loader_data"));
+        serve("part3.zip", answer);
+        EXPECT_TRUE(load({"part3.zip", "part4.zip"}).completed);
+        EXPECT_THAT(takeRequests(), Contains("part3.zip").Times(attempts));
+        EXPECT_THAT(recorded(), ElementsAre("part4.zip"));
+        EXPECT_THAT(folder.files(), ElementsAre("houses/dwarves/1/house.png", "loader_data"));
     }
 
-    serve("first.zip", {good});
+    serve("part3.zip", {good});
     launch();
-    load({"first.zip", "second.zip"});
-    EXPECT_THAT(takeRequests(), ElementsAre("first.zip"));
-    EXPECT_THAT(recorded(), ElementsAre("first.zip", "second.zip"));
-    EXPECT_THAT(folder.files(), ElementsAre("houses/b.png", "houses/city/1/house.png", "loader_data"));
+    load({"part3.zip", "part4.zip"});
+    EXPECT_THAT(takeRequests(), ElementsAre("part3.zip"));
+    EXPECT_THAT(recorded(), ElementsAre("part3.zip", "part4.zip"));
+    EXPECT_THAT(folder.files(), ElementsAre("houses/city/1/house.png", "houses/dwarves/1/house.png", "loader_data"));
 }
 
 TEST_F(Remote, HostsThatNeverFinishAreGivenUpWithinTheLimitsAndThePlayGoesOn)
