@@ -124,7 +124,7 @@ void Interruptions::show_defeat()
     if (wnd_mc_)
         dismiss().tween(600ms, Ease::outQuad).xTo(W).thenRemove();
     state_.moveTo(LevelPhase::lost);
-    shell_.login_obj.consumes = {};
+    spendBoosters(shell_.login_obj);
     level_.board.setVisible(false);
     present<DefeatWindow>();
 }
