@@ -7,7 +7,7 @@ namespace level {
 
 void Victory::show_win()
 {
-    state_.moveTo(LevelPhase::won);
+    state_.enter(LevelPhase::won);
     record();
     if (shell_.options_alternative)
         shell_.adverts.admob_hide();
