@@ -48,7 +48,7 @@ struct LevelEvents {
     LevelEvent<> taskCompleted;
     /// The waiting part is in its slot, and the next round begins.
     LevelEvent<> partPlaced;
-    /// The task's part has grown to its size on the board, where it waits to be taken.
+    /// The task's part begins to grow on the board, where it waits to be taken.
     LevelEvent<const HousePart&> partBorn;
     /// A finger took the waiting part.
     LevelEvent<> partTaken;

@@ -55,8 +55,8 @@ public:
     DragonHint hint{*this};
     /// Its bar registers its buttons in `buttons`. Raises `events.boosterUsed`.
     Boosters boosters{*this};
-    /// Its first finger points at the board's cells. Only the scene calls it; it hears the rest, and raises
-    /// `events.bagTaught`.
+    /// Its first finger points at the board's cells. Only the scene calls it: it learns all else from the events, and
+    /// raises `events.bagTaught`.
     Tutorials tutorials{*this};
     Interruptions windows{*this};
     Victory victory{*this};

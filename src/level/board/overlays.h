@@ -13,7 +13,6 @@ public:
 
     /// The fading out ends with the returned tween, unless the shade darkens again first.
     Tween& Fade_m3(bool on);
-    /// The freeze comes, and goes.
     void Freeze_m3();
     void anti_Freeze();
 
