@@ -1,4 +1,5 @@
-/// The small effects that the level's concerns share: floating texts, sparks, glitter and lightning.
+/// The small effects that the level's concerns share: floating texts, sparks, glitter and lightning. A service that
+/// the others call; it hears no event.
 #pragma once
 
 #include "level/concern.h"

@@ -1,13 +1,16 @@
-/// What happens in a level that several concerns react to. The board and the house raise these; `LevelScene` says in
-/// one list who hears each, and in which order.
+/// What happens in a level that other concerns react to. The board, the house, the dragons, the dragon's panel, the
+/// boosters and the lessons raise these; `LevelScene` says in one list who hears each, and in which order.
 #pragma once
 
 #include "match3/events.h"
+#include "shell/vocabulary.h"
 
 #include <functional>
 #include <vector>
 
 namespace level {
+
+class HousePart;
 
 /// Calls its listeners in the order in which they were added. They live as long as the scene, as all concerns do.
 template <class... Arguments>
@@ -45,6 +48,24 @@ struct LevelEvents {
     LevelEvent<> taskCompleted;
     /// The waiting part is in its slot, and the next round begins.
     LevelEvent<> partPlaced;
+    /// The task's part begins to grow on the board, where it waits to be taken.
+    LevelEvent<const HousePart&> partBorn;
+    /// A finger took the waiting part.
+    LevelEvent<> partTaken;
+    /// A dropped part that missed its slot is back on the board, and waits again.
+    LevelEvent<> partReturned;
+
+    /// A dragon came with its wave.
+    LevelEvent<> dragonCame;
+    /// The dragon dies, or the level is decided and it gives up; raised on a decision even when none was there.
+    LevelEvent<> dragonGone;
+    /// A tap on the dragon opens its panel, which is built after its listeners have run.
+    LevelEvent<> hintOpened;
+
+    /// A booster came out of the bar.
+    LevelEvent<Booster> boosterUsed;
+    /// A booster's lesson is about to point at the bag.
+    LevelEvent<> bagTaught;
 };
 
 } // namespace level

@@ -45,7 +45,7 @@ std::vector<FilePath> LevelScene::largePictures(HouseId house)
             "image/" + nameOf(house.loc) + ".jpg"};
 }
 
-/// Every reaction to the board's and the house's events, each list in the order in which it runs.
+/// Every reaction to the level's events, each list in the order in which it runs.
 void LevelScene::listen()
 {
     using match3::Item;
@@ -86,6 +86,17 @@ void LevelScene::listen()
     events.partPlaced.listen([this] { tutorials.removePartTutor(); });
     events.partPlaced.listen([this] { hud.goals.rebuild(); });
     events.partPlaced.listen([this] { overlays.anti_Freeze(); });
+    events.partBorn.listen([this](const HousePart& part) { tutorials.addPartTutor(part); });
+    events.partTaken.listen([this] { tutorials.changePartTutor(0); });
+    events.partReturned.listen([this] { tutorials.changePartTutor(1); });
+
+    events.dragonCame.listen([this] { tutorials.addDrakeTutor(); });
+    events.dragonGone.listen([this] { hint.removeDrakeHint(); });
+    events.dragonGone.listen([this] { tutorials.removeDrakeTutor(); });
+    events.hintOpened.listen([this] { tutorials.hintOpened(); });
+
+    events.boosterUsed.listen([this](Booster booster) { tutorials.boosterUsed(booster); });
+    events.bagTaught.listen([this] { hint.removeDrakeHint(); });
 }
 
 void LevelScene::addMoves(int count)

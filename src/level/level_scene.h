@@ -47,14 +47,16 @@ public:
     Hud hud{*this};
     /// Its shades reach up to the HUD's tube.
     Overlays overlays{*this};
-    /// Stands on the HUD's tube; reads its parts' pictures through `game_art`. Raises `events.partPlaced`.
+    /// Stands on the HUD's tube; reads its parts' pictures through `game_art`. Raises the events of its parts.
     House house{*this};
-    /// Loads its kinds' art through `game_art`.
+    /// Loads its kinds' art through `game_art`. Raises `events.dragonCame` and `events.dragonGone`.
     Dragons dragons{*this};
+    /// Raises `events.hintOpened`.
     DragonHint hint{*this};
-    /// Its bar registers its buttons in `buttons`.
+    /// Its bar registers its buttons in `buttons`. Raises `events.boosterUsed`.
     Boosters boosters{*this};
-    /// Its first finger points at the board's cells.
+    /// Its first finger points at the board's cells. Only the scene calls it: it learns all else from the events, and
+    /// raises `events.bagTaught`.
     Tutorials tutorials{*this};
     Interruptions windows{*this};
     Victory victory{*this};

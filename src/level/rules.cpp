@@ -87,4 +87,9 @@ void grantGift(PlayerProfile& profile, HouseId house, bool options_alternative)
         profile.consumes[*gift] = std::max(profile.consumes[*gift], options_alternative ? 1 : 5);
 }
 
+void spendBoosters(PlayerProfile& profile)
+{
+    profile.consumes = {};
+}
+
 } // namespace level

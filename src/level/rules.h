@@ -34,5 +34,7 @@ void recordWin(ItemCounters& items, HouseId house, int stars);
 std::optional<Booster> boosterTaughtAt(HouseId house);
 /// Once for each profile.
 void grantGift(PlayerProfile& profile, HouseId house, bool options_alternative);
+/// A level's boosters are spent when it ends: won, lost or left for the map. Only a replay keeps those not used.
+void spendBoosters(PlayerProfile& profile);
 
 } // namespace level

@@ -17,7 +17,7 @@ bool allowed(LevelPhase from, LevelPhase to)
     return false;
 }
 
-void LevelState::moveTo(LevelPhase next)
+void LevelState::enter(LevelPhase next)
 {
     if (!allowed(phase_, next))
         throw std::logic_error(

@@ -30,7 +30,7 @@ struct Round {
 };
 
 /// The course of an attempt: exactly one of these at a time. Each leaves only for those named beside it; any other step
-/// is a programming error, which `LevelState::moveTo` throws.
+/// is a programming error, which `LevelState::enter` throws.
 enum class LevelPhase {
     /// Chains are drawn and parts placed. To `movesOffered`, `won` or `lost`.
     playing,
@@ -63,7 +63,7 @@ struct LevelState {
 
     LevelPhase phase() const { return phase_; }
     /// Throws `std::logic_error` for a step that `allowed` forbids.
-    void moveTo(LevelPhase next);
+    void enter(LevelPhase next);
     bool _win() const { return phase_ == LevelPhase::won; }
     bool _defeat() const { return phase_ == LevelPhase::lost; }
     bool _moves() const { return phase_ == LevelPhase::movesOffered; }

@@ -186,7 +186,7 @@ void Tutorials::addConsumeTutor()
     // With none of the booster left, say on a replay, the finger would point at a slot that cannot be used.
     if (seen(usesOf(*taught_)) || shell_.login_obj.consumes[*taught_] == 0)
         return;
-    level_.hint.removeDrakeHint();
+    level_.events.bagTaught();
     consume_tutor_ = addBobbingFinger(level_.hud.bagPosition());
 }
 

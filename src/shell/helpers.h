@@ -7,7 +7,7 @@ namespace shell {
 
 using namespace stage;
 
-/// Its position plus those of the groups above it; their scales and rotations are left out. The name's spelling stays.
+/// Its position plus those of the groups above it; their scales and rotations are left out.
 Vec getAbsCords(const Node& node);
 /// These two use the node's own position, in its parent's frame. The edge is outside, and a removed node is never hit.
 bool hit_test(const Node& node, double squaredRadius, Vec point);

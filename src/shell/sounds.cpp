@@ -13,7 +13,8 @@ constexpr const char* settingsFile = "settings";
 /// Many pieces burst in the same instant; their sound must not add up.
 constexpr Millis shortestRepeat = 10ms;
 
-// The ids are the sound files' names. "elixir_bye" and "apper_star_" keep their spelling, as every caller has it.
+// The ids are the names of the sound files, "sounds/<id>.mp3", as the bake writes them from the scores in
+// assets/sounds: "elixir_bye" and "apper_star_1" to "_3" are spelled as their files are.
 // clang-format off
 constexpr const char* streamIds[] = {"game_music", "map_music", "brindel", "level_win"};
 constexpr const char* effectIds[] = {

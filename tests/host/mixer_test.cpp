@@ -1,4 +1,5 @@
 #include "host/mixer.h"
+#include "shell/sounds.h"
 #include "support/disk_rig.h"
 
 #include <cmath>
@@ -23,6 +24,32 @@ std::vector<float> samples(const Uint8* bytes, std::size_t length, Uint16 format
             out.push_back(s16[i] / 32768.0f);
     }
     return out;
+}
+
+/// The files of the sounds that the game registers, named as it asks for them.
+std::set<std::string> registeredFiles()
+{
+    struct Names : stage::Audio {
+        std::set<std::string> files;
+        std::optional<Sound> load(const std::string& resource, bool) override
+        {
+            files.insert(std::filesystem::path(resource).filename());
+            return 0;
+        }
+        Channel play(Sound, bool) override { return 0; }
+        void stop(Channel) override {}
+        void release() override {}
+    } names;
+    headless::Host host;
+    const stage::Platform fakes = host.platform();
+    const stage::Platform platform{fakes.files,        fakes.clock,    fakes.console,   names,
+                                   fakes.http,         fakes.archives, fakes.dialogs,   fakes.videos,
+                                   fakes.secondVideos, fakes.banners,  fakes.analytics, fakes.deviceModel,
+                                   fakes.localHostUrl};
+    shell::Documents documents(fakes.files, fakes.console);
+    shell::SoundRegistry sounds(host.stage, platform, documents);
+    shell::registerSounds(sounds);
+    return names.files;
 }
 
 float peakOf(const std::vector<float>& samples)
@@ -56,15 +83,24 @@ struct Sound : DiskRig {
     }
 };
 
-TEST_F(Sound, EveryFileDecodesNeitherSilentNorClipped)
+TEST_F(Sound, EverySoundOfTheGameHasAFileThatDecodesNeitherSilentNorClipped)
 {
     host::Mixer mixer(files);
+    std::set<std::string> baked;
     for (const auto& file : soundFiles()) {
         SCOPED_TRACE(file.filename());
         EXPECT_TRUE(mixer.load("sounds" / file.filename(), false));
         EXPECT_THAT(peakOf(decoded(file)), testing::AllOf(testing::Gt(0.03f), testing::Lt(1)));
+        baked.insert(file.filename());
     }
-    EXPECT_EQ(soundFiles().size(), 62u);
+    const std::set<std::string> registered = registeredFiles();
+    const auto outside = [](const std::set<std::string>& these, const std::set<std::string>& those) {
+        std::vector<std::string> out;
+        std::ranges::set_difference(these, those, std::back_inserter(out));
+        return out;
+    };
+    EXPECT_THAT(outside(registered, baked), testing::IsEmpty()) << "registered, but with no file";
+    EXPECT_THAT(outside(baked, registered), testing::IsEmpty()) << "baked, but never registered";
 }
 
 TEST_F(Sound, StoppingAnEndedSoundSparesTheOneThatTookItsPlace)

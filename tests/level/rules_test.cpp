@@ -18,12 +18,12 @@ TEST(Rules, APhaseLeavesOnlyForThoseNamedBesideIt)
         for (const std::vector<LevelPhase>& steps : legal ? fine : wrong) {
             LevelState state(LevelSetup{});
             for (std::size_t step = 0; step + 1 < steps.size(); ++step)
-                state.moveTo(steps[step]);
+                state.enter(steps[step]);
             if (legal) {
-                EXPECT_NO_THROW(state.moveTo(steps.back()));
+                EXPECT_NO_THROW(state.enter(steps.back()));
                 EXPECT_EQ(state.phase(), steps.back());
             } else {
-                EXPECT_THROW(state.moveTo(steps.back()), std::logic_error) << static_cast<int>(steps.back());
+                EXPECT_THROW(state.enter(steps.back()), std::logic_error) << static_cast<int>(steps.back());
             }
         }
     }

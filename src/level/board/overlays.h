@@ -1,5 +1,6 @@
 /// The two shades over the board: the fade while a chain flies to the dragon, and the freeze while a part of the house
-/// waits to be placed. They only show; whoever holds the board darkens it.
+/// waits to be placed. They only show; whoever holds the board darkens it. A service: the dragons and the house call
+/// it, and it hears only that a part was placed.
 #pragma once
 
 #include "level/concern.h"
@@ -12,7 +13,6 @@ public:
 
     /// The fading out ends with the returned tween, unless the shade darkens again first.
     Tween& Fade_m3(bool on);
-    /// `Freeze_m3` and `anti_Freeze` keep their spelling.
     void Freeze_m3();
     void anti_Freeze();
 

@@ -17,7 +17,7 @@ void Boosters::onConsumUsed(Booster booster)
     case Booster::mstick: waiting_ = layers_.front.add<MagicStick>(level_); break;
     case Booster::robot: robot_ = layers_.front.add<Robot>(level_); break;
     }
-    level_.tutorials.boosterUsed(booster);
+    level_.events.boosterUsed(booster);
 }
 
 void Boosters::onSelected(match3::Item& piece)

@@ -11,7 +11,7 @@ namespace level {
 void DragonHint::addDrakeHint(DragonUnit& dragon)
 {
     shell_.login_obj_add_item_lvl(nameOf(dragon._type) + "_showed");
-    level_.tutorials.hintOpened();
+    level_.events.hintOpened();
     removeDrakeHint();
 
     drake_ = dragon;

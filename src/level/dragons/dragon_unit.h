@@ -6,7 +6,7 @@
 
 namespace level {
 
-/// Named as the sheets name their sequences ("Atack_1" too); the spellings stay.
+/// Named as the dragons' sheets (assets/dragons) name their sequences: "Atack_1", "Flyght", "Mimika_1" and the rest.
 enum class Act { Flyght, Mimika, Atack, Angry };
 
 /// It starts with its kind's figures from the art registry; the level then sets its hit points, speed and wait.

@@ -51,7 +51,7 @@ void Dragons::waveStep()
     soundAlarm();
     const DragonKind kind = drawKind(setup_.dragonKinds, random_.unit());
     addDrake(*wave, kind, {random_.chance(0.5) ? -14 * scl : W + 14 * scl, random_.unit() * H / 2});
-    level_.tutorials.addDrakeTutor();
+    level_.events.dragonCame();
 }
 
 void Dragons::soundAlarm()
@@ -91,8 +91,7 @@ void Dragons::retire()
     if (DragonUnit* dragon = living())
         dragon->die();
     gauges_.remove();
-    level_.hint.removeDrakeHint();
-    level_.tutorials.removeDrakeTutor();
+    level_.events.dragonGone();
 }
 
 void Dragons::turnDeads()

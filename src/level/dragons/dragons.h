@@ -33,7 +33,6 @@ private:
     void turnDeads();
 
     void awaitAttack(DragonUnit& dragon);
-    /// `DragonAtack` and `DamageDrake` keep their spelling.
     void DragonAtack(DragonUnit& dragon);
     void spitFire(DragonUnit& dragon, Node& victim, Action strike);
 

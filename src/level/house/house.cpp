@@ -147,7 +147,7 @@ void House::kindle(HousePart& part)
     part.emi = addEmitter(layers_.sparkLayer, part.position() + corner, "explosion").scaled(scl);
     part.emi->tween(500ms, Ease::inQuad).fadeFrom(0);
     part.tween(500ms, Ease::inQuad).delay(500ms).fadeTo(1).scaleTo(scale);
-    level_.tutorials.addPartTutor(part);
+    level_.events.partBorn(part);
     level_.effects.throwStars(part.position());
 }
 
@@ -165,7 +165,7 @@ void House::grab(HousePart& part)
     part.cancelTweens();
     part.tween(200ms, Ease::outQuad).fadeTo(1).scaleTo(0.9 * scale);
     part.fadeGlowTo(0);
-    level_.tutorials.changePartTutor(0);
+    level_.events.partTaken();
 }
 
 void House::drag(HousePart& part, Vec finger)
@@ -199,7 +199,7 @@ void House::returnPart(HousePart& part)
         .fadeTo(1)
         .onDone([this, &part] {
             part.fadeGlowTo(1);
-            level_.tutorials.changePartTutor(1);
+            level_.events.partReturned();
         });
 }
 

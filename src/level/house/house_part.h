@@ -18,7 +18,7 @@ public:
     stage::Image& body;
     /// The round that earned it.
     int born = 0;
-    /// A finger holds it. The name's spelling stays.
+    /// A finger holds it.
     bool _draging = false;
     /// The fire of its birth, which burns on the board until it is placed.
     stage::Ref<stage::Emitter> emi;

@@ -7,7 +7,7 @@ namespace level {
 
 void Victory::show_win()
 {
-    state_.moveTo(LevelPhase::won);
+    state_.enter(LevelPhase::won);
     record();
     if (shell_.options_alternative)
         shell_.adverts.admob_hide();
@@ -30,7 +30,7 @@ void Victory::record()
     const LevelStats& stats = state_.stats_obj;
     const int stars = starsFor(setup_, stats.scores + stats.moves * setup_.extra_move_points);
     recordWin(shell_.login_obj.items, setup_.house, stars);
-    shell_.login_obj.consumes = {};
+    spendBoosters(shell_.login_obj);
     shell_.temp_obj.unlocked_house = setup_.house;
 }
 

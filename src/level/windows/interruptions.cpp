@@ -70,7 +70,7 @@ void Interruptions::closePause()
 
 void Interruptions::show_no_moves()
 {
-    state_.moveTo(LevelPhase::movesOffered);
+    state_.enter(LevelPhase::movesOffered);
     shell_.adverts.adrally_check();
     addShade();
     present<NoMovesWindow>();
@@ -91,7 +91,7 @@ void Interruptions::sendMoves(Vec from, int count, int price)
             return;
         level_.addMoves(count);
         if (state_._moves()) {
-            state_.moveTo(LevelPhase::playing);
+            state_.enter(LevelPhase::playing);
             closeNoMoves();
         }
     };
@@ -123,8 +123,8 @@ void Interruptions::show_defeat()
     // The no-moves window makes way, and leaves its shade.
     if (wnd_mc_)
         dismiss().tween(600ms, Ease::outQuad).xTo(W).thenRemove();
-    state_.moveTo(LevelPhase::lost);
-    shell_.login_obj.consumes = {};
+    state_.enter(LevelPhase::lost);
+    spendBoosters(shell_.login_obj);
     level_.board.setVisible(false);
     present<DefeatWindow>();
 }

@@ -32,7 +32,7 @@ void PauseWindow::resume()
 
 void PauseWindow::end()
 {
-    shell_.login_obj.consumes = {};
+    spendBoosters(shell_.login_obj);
     shell_.show_map();
 }
 
