@@ -32,8 +32,11 @@ bool TouchRouter::covered() const
 /// True keeps the touch from the board, and from the stage-wide listeners.
 bool TouchRouter::screenTouch(const Touch& touch)
 {
-    if (touch.phase == Phase::began)
-        loseRelease(touch.id);
+    // A touch began again before its release came, which a window system may do when the button goes up elsewhere: it
+    // ends where it was last seen, as if it had been cancelled there, by the same rules as any other. So no part stays
+    // in the air, no chain half-drawn, and a window's button that is on its way out acts no more.
+    if (const auto lost = touchRecords_.find(touch.id); touch.phase == Phase::began && lost != touchRecords_.end())
+        screenTouch({Phase::cancelled, lost->second.last, touch.id});
     if (shell_.director.leaving() || level_.windows.shop() || level_.windows.takeTouch(touch)) {
         forget(touch.id);
         level_.buttons.clearHighlights();
@@ -55,21 +58,6 @@ bool TouchRouter::screenTouch(const Touch& touch)
         move(record, touch.position);
     }
     return record.onButton || record.tar || (level_.board.visible() && !boardOpen());
-}
-
-/// A touch began again before its release came, which a window system may do when the button goes up elsewhere: it
-/// ends where it was last seen, as if it had been cancelled there. So no part stays in the air and no chain half-drawn.
-void TouchRouter::loseRelease(int id)
-{
-    const auto lost = touchRecords_.find(id);
-    if (lost == touchRecords_.end())
-        return;
-    const TouchRecord record = lost->second;
-    touchRecords_.erase(lost);
-    if (!shell_.director.leaving() && !level_.windows.shop())
-        lift(record, record.last);
-    else if (record.tar)
-        level_.house.returnPart(*record.tar);
 }
 
 /// A window took the touch: a part that it dragged goes back.

@@ -29,7 +29,6 @@ private:
     };
 
     bool screenTouch(const Touch& touch);
-    void loseRelease(int id);
     void forget(int id);
     TouchRecord begin(Vec point);
     void move(const TouchRecord& record, Vec point);

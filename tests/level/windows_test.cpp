@@ -55,6 +55,23 @@ TEST(Interruptions, MovesArePaidOnceAndOnlyWithEnoughGold)
     EXPECT_TRUE(game.level().awaitsChain());
 }
 
+TEST(Interruptions, AFingerLeftOnAWindowThatHasGoneActsNoMoreWhenItsReleaseIsLost)
+{
+    Attempt game;
+    game.runOutOfMoves();
+    const Vec no = game.level().buttons.named("no")->centre();
+    game.press(no, 1);
+    game.tap(no);
+    ASSERT_TRUE(game.level().state._defeat());
+    // The first finger's release never came; it comes down again while the no-moves window slides away.
+    const Vec elsewhere = game.cellToScreen({4, 4});
+    EXPECT_NO_THROW(game.press(elsewhere, 1));
+    game.lift(elsewhere, 1);
+    game.wait(3s);
+    EXPECT_TRUE(game.level().state._defeat());
+    EXPECT_TRUE(game.level().buttons.named("replay"));
+}
+
 TEST(Interruptions, PacksGetDearerAndAChainIsOfferedOneMoreThanAPart)
 {
     struct Case {
