@@ -19,13 +19,14 @@ struct Filmed : LevelRig {
     Filmed() : LevelRig({720, 1280}) {}
 
     host::Camera changing, whole;
-    int filmed = 0;
-    /// Of the first frame that differed, if any: then no more are filmed.
+    int steps = 0;
+    /// Of the first frame that differed, if any: the frames after it are not compared.
     std::string difference;
 
     void film()
     {
         afterStep = [this] {
+            ++steps;
             if (!difference.empty())
                 return;
             const Bitmap drawn = changing.shoot(stage);
@@ -33,7 +34,6 @@ struct Filmed : LevelRig {
             const Bitmap wanted = whole.shoot(stage);
             if (drawn.pixels != wanted.pixels)
                 difference = describe(drawn, wanted);
-            ++filmed;
         };
     }
 
@@ -47,7 +47,7 @@ struct Filmed : LevelRig {
                     left = std::min(left, x), top = std::min(top, y);
                     right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
                 }
-        return fmt::format("frame {}: {} pixels differ, within ({}, {}) to ({}, {})", filmed, count, left, top, right,
+        return fmt::format("frame {}: {} pixels differ, within ({}, {}) to ({}, {})", steps, count, left, top, right,
                            bottom);
     }
 
@@ -170,7 +170,7 @@ TEST_P(DrawingWhatChanged, GivesEveryFrameOfDrawingItAll)
 {
     Filmed game;
     GetParam().play(game);
-    EXPECT_GT(game.filmed, 20);
+    EXPECT_GT(game.steps, 20);
     EXPECT_EQ(game.difference, "");
 }
 
