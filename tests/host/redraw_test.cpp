@@ -13,8 +13,8 @@ using namespace support;
 constexpr int plainLevel = 12;
 
 /// Films the game, drawing only what changed into the kept picture, and compares every frame with the same one drawn
-/// anew in full. The picture is kept in place, as the shot tool keeps it: there the software driver's pixels for a
-/// quad depend the most on what else its draw call holds.
+/// anew in full. The picture is kept in place, as the shot tool keeps it: that is where the software driver's pixels
+/// for a quad have been seen to depend on what else its draw call holds.
 struct Filmed : LevelRig {
     Filmed() : LevelRig({720, 1280}) {}
 
