@@ -3,6 +3,7 @@
 #include "stage/node.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace stage {
 namespace {
@@ -206,9 +207,10 @@ void DrawList::restart(Vec size)
 void DrawList::keepTextures()
 {
     textures_.clear();
+    const Texture* last = nullptr;
     const auto keep = [&](const Texture* texture) {
-        if (texture && (textures_.empty() || textures_.back().first != texture))
-            textures_.emplace_back(texture, texture->weak_from_this());
+        if (texture && texture != std::exchange(last, texture))
+            textures_.push_back(texture->weak_from_this());
     };
     for (const Quad& quad : quads)
         keep(quad.texture);
@@ -216,27 +218,9 @@ void DrawList::keepTextures()
         keep(mask.texture);
 }
 
-void DrawList::changedPictures(const std::vector<const Texture*>& pictures)
+bool DrawList::sameQuad(const Quad& old, const Quad& now) const
 {
-    if (pictures.empty())
-        return;
-    const auto isNew = [&](const Texture* texture) { return std::ranges::find(pictures, texture) != pictures.end(); };
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        const Quad& quad = quads[i];
-        if ((quad.texture && isNew(quad.texture)) || (quad.mask >= 0 && isNew(masks[quad.mask].texture))) {
-            shown_[i] = quad.bounds();
-            if (!changedAll)
-                changed.push_back(shown_[i]);
-        }
-    }
-}
-
-bool DrawList::sameQuad(const Quad& old, const Quad& now, const std::vector<const Texture*>& gone) const
-{
-    const auto sameTexture = [&](const Texture* a, const Texture* b) {
-        return a == b && (!a || std::ranges::find(gone, a) == gone.end());
-    };
-    if (old.corners != now.corners || old.colors != now.colors || !sameTexture(old.texture, now.texture) ||
+    if (old.corners != now.corners || old.colors != now.colors || old.texture != now.texture ||
         old.uv.left != now.uv.left || old.uv.top != now.uv.top || old.uv.right != now.uv.right ||
         old.uv.bottom != now.uv.bottom || old.grey != now.grey || old.brightness != now.brightness ||
         (old.mask < 0) != (now.mask < 0))
@@ -244,7 +228,7 @@ bool DrawList::sameQuad(const Quad& old, const Quad& now, const std::vector<cons
     if (old.mask < 0)
         return true;
     const MaskUse &oldMask = before_.masks[old.mask], &newMask = masks[now.mask];
-    return sameTexture(oldMask.texture, newMask.texture) && same(oldMask.toUv, newMask.toUv);
+    return oldMask.texture == newMask.texture && same(oldMask.toUv, newMask.toUv);
 }
 
 void DrawList::findChanges()
@@ -259,11 +243,6 @@ void DrawList::findChanges()
     before_.pixelsPerUnit = pixelsPerUnit;
     if (changedAll)
         return;
-    std::vector<const Texture*> gone;
-    for (const auto& [texture, alive] : before_.textures)
-        if (alive.expired())
-            gone.push_back(texture);
-
     const std::vector<Run> oldRuns = runsOf(before_.quads, before_.shown), newRuns = runsOf(quads, shown_);
     std::unordered_map<RunKey, std::size_t, RunKeyHash> oldPlace;
     for (std::size_t i = 0; i < oldRuns.size(); ++i)
@@ -272,7 +251,7 @@ void DrawList::findChanges()
         if (old.count != now.count)
             return false;
         for (std::size_t i = 0; i < old.count; ++i)
-            if (!sameQuad(before_.quads[old.first + i], quads[now.first + i], gone))
+            if (!sameQuad(before_.quads[old.first + i], quads[now.first + i]))
                 return false;
         return true;
     };

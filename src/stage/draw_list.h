@@ -72,9 +72,6 @@ struct DrawList {
     void restart(Vec size);
     /// Fills `changed` by comparing the content with the frame before.
     void findChanges();
-    /// For pictures whose pixels came in or changed after that: they may look otherwise, and show anywhere in their
-    /// quads, where their quads have not moved.
-    void changedPictures(const std::vector<const Texture*>& pictures);
 
 private:
     struct Before {
@@ -84,17 +81,18 @@ private:
         std::vector<Quad> quads;
         std::vector<MaskUse> masks;
         std::vector<Box> shown;
-        /// A texture that is gone may have left its address to a new one.
-        std::vector<std::pair<const Texture*, std::weak_ptr<const Texture>>> textures;
+        /// A texture shares its allocation with its count, so holding it weakly keeps its address from a new one
+        /// even once it is gone: a quad's texture is the same as before when its address is.
+        std::vector<std::weak_ptr<const Texture>> textures;
     };
 
-    bool sameQuad(const Quad& old, const Quad& now, const std::vector<const Texture*>& gone) const;
+    bool sameQuad(const Quad& old, const Quad& now) const;
     void keepTextures();
 
     Before before_;
     /// The `shownPart` of each quad, and the textures, for the next frame.
     std::vector<Box> shown_;
-    std::vector<std::pair<const Texture*, std::weak_ptr<const Texture>>> textures_;
+    std::vector<std::weak_ptr<const Texture>> textures_;
 };
 
 /// What a picture or a shape is painted with.

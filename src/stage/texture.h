@@ -9,7 +9,8 @@
 
 namespace stage {
 
-/// Always held by a `shared_ptr`, so that a renderer can tell when it is gone.
+/// Always made by `std::make_shared`, so that a renderer can tell when it is gone, and no other texture takes its
+/// address while one holds it weakly.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Holds all that it needs, so it may run on any thread at any time. Throws `FileError` for a damaged file.

@@ -71,8 +71,6 @@ Transform Patch::toPage() const
 Millis PictureCache::prepare(const DrawList& list)
 {
     ++frame_;
-    renewed_.clear();
-    // First of all, because a new texture may have the address of one that is gone.
     std::erase_if(entries_, [](const auto& item) { return item.second.texture.expired(); });
     for (const Texture* texture : list.keptReady)
         use(*texture);
@@ -208,8 +206,6 @@ void PictureCache::loadAhead(const DrawList& list)
 
 void PictureCache::upload(Entry& entry)
 {
-    if (const auto texture = entry.texture.lock())
-        renewed_.push_back(texture.get());
     entry.patches.clear();
     entry.bytes = 0;
     try {
@@ -226,7 +222,7 @@ void PictureCache::upload(Entry& entry)
 }
 
 /// One that was loaded ahead at a guess, larger than it has been drawn since. Its smaller copies are the same as if it
-/// had been loaded at the size that is drawn, so only the larger ones go.
+/// had been loaded at the size that is drawn, so only the larger ones go, and what is drawn stays as it was.
 void PictureCache::shrinkOverlarge()
 {
     for (auto& [texture, entry] : entries_) {
@@ -238,8 +234,6 @@ void PictureCache::shrinkOverlarge()
             entry.bytes -= entry.patches[level].bytes;
         entry.patches.erase(entry.patches.begin(), entry.patches.begin() + surplus);
         entry.halvings = entry.finest;
-        // Drawn as before, but a frame that draws only what changed had better not count on it.
-        renewed_.push_back(texture);
     }
 }
 

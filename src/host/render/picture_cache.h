@@ -34,8 +34,6 @@ public:
     stage::Box shownPart(const stage::Quad& quad, double pixelsPerUnit) const;
 
     unsigned firstPage() const { return atlas_.firstPage(); }
-    /// Of the list last prepared: those whose pixels came in, which look otherwise than before.
-    const std::vector<const stage::Texture*>& renewed() const { return renewed_; }
     std::size_t bytes() const;
 
 private:
@@ -66,7 +64,6 @@ private:
 
     Atlas atlas_;
     std::unordered_map<const stage::Texture*, Entry> entries_;
-    std::vector<const stage::Texture*> renewed_;
     std::int64_t frame_ = 0;
 };
 
