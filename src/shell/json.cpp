@@ -88,6 +88,7 @@ std::string readable(std::string_view text)
 {
     std::string kept;
     kept.reserve(text.size());
+    bool inString = false;
     for (std::size_t at = 0, taken = 0; at < text.size(); at += taken) {
         const std::string_view rest = text.substr(at);
         if (rest.starts_with("\\u")) {
@@ -101,10 +102,18 @@ std::string readable(std::string_view text)
             // Such as "\\", whose second backslash begins no escape.
             taken = 2;
             kept += rest.substr(0, taken);
+        } else if (inString && static_cast<unsigned char>(rest[0]) < 0x20) {
+            // A raw control character, such as a line break, may not stand in a string; its escape may.
+            constexpr std::string_view digits = "0123456789abcdef";
+            taken = 1;
+            kept += "\\u00";
+            kept += digits[rest[0] >> 4];
+            kept += digits[rest[0] & 0xf];
         } else {
             const Piece piece = pieceAt(rest);
             kept += piece.valid ? rest.substr(0, piece.length) : replacement;
             taken = piece.length;
+            inString ^= rest[0] == '"';
         }
     }
     return kept;

@@ -230,6 +230,8 @@ TEST(SavedText, WhatCannotBeReadBecomesAReplacementCharacterAndTheRestStays)
         {R"(\ud800\u0041)", "�A"},
         {R"(\ud800\ud83d\ude00)", "�😀"},
         {R"(\\ud800)", R"(\ud800)"},
+        {"line\nbreak\x01", "line\nbreak\x01"},
+        {"say \\\"hi\\\"\t", "say \"hi\"\t"},
     };
     for (const auto& [read, kept] : readAndKept)
         EXPECT_EQ(parseJson(R"({"a":")" + read + R"(","b":1})"), Json({{"a", kept}, {"b", 1}})) << read;
