@@ -1,5 +1,7 @@
 #include "shell/json.h"
 
+#include "stage/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -8,43 +10,6 @@ namespace {
 
 constexpr std::string_view replacement = "\xEF\xBF\xBD";
 constexpr std::string_view escapedReplacement = "\\ufffd";
-
-/// The first piece of a text: a UTF-8 sequence, or what stands for one replacement, which is the longest start of a
-/// sequence that could still have become one, or else one byte.
-struct Piece {
-    std::size_t length = 1;
-    bool valid = true;
-};
-
-Piece pieceAt(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {};
-    // The range of the second byte rules out overlong forms, surrogates and code points beyond U+10FFFF.
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : low;
-        high = lead == 0xED ? 0x9F : high;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : low;
-        high = lead == 0xF4 ? 0x8F : high;
-    } else {
-        return {.valid = false};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if (i >= text.size() || byte(i) < low || byte(i) > high)
-            return {.length = i, .valid = false};
-        low = 0x80, high = 0xBF;
-    }
-    return {.length = length};
-}
 
 /// The code unit of the escape "\uXXXX" at the start of `text`.
 std::optional<unsigned> unitAt(std::string_view text)
@@ -110,7 +75,7 @@ std::string readable(std::string_view text)
             kept += digits[rest[0] >> 4];
             kept += digits[rest[0] & 0xf];
         } else {
-            const Piece piece = pieceAt(rest);
+            const stage::Utf8Piece piece = stage::utf8Piece(rest);
             kept += piece.valid ? rest.substr(0, piece.length) : replacement;
             taken = piece.length;
             inString ^= rest[0] == '"';
