@@ -73,7 +73,8 @@ TEST(HostileDocuments, NeitherHoldTheStartNorFillTheMemoryAndTheSaveIsKept)
             make(folder.path / name);
 
             const int ended = runBounded([&] { return playThrough(folder.path); }, {.time = 60s});
-            EXPECT_EQ(ended, 0) << tookTooLong << " took too long, " << grewTooLarge << " grew too large";
+            EXPECT_EQ(ended, 0) << tookTooLong << " took too long, " << grewTooLarge << " grew too large, " << threw
+                                << " threw";
             if (ended != 0)
                 continue;
             const auto saved = shell::decodeProfile(host::readFile(folder.path / "raduva_v3"));
