@@ -25,10 +25,30 @@ std::int64_t peakMemory()
 
 constexpr TransferLimits roomy{30s, 1 << 30};
 
-struct Network : DiskRig {
+/// Transfers from a documents folder on the real disk, with no server: a test that forks must have no other threads.
+struct Transfers : DiskRig {
     const std::string body = std::string(300'000, 'x');
-    std::atomic<bool> closing = false;
     host::CurlHttp http{background, files};
+
+    HttpReply get(const std::string& url, const TransferLimits& limits = roomy)
+    {
+        std::optional<HttpReply> reply;
+        http.get(url, limits, [&](const HttpReply& arrived) { reply = arrived; });
+        deliverUntil([&] { return reply.has_value(); });
+        return *reply;
+    }
+    std::vector<DownloadEvent> download(const std::string& url, const TransferLimits& limits = roomy)
+    {
+        std::vector<DownloadEvent> events;
+        http.download(url, "pack", limits, [&](const DownloadEvent& event) { events.push_back(event); });
+        deliverUntil(
+            [&] { return !events.empty() && (events.back().phase == ended || events.back().phase == failed); });
+        return events;
+    }
+};
+
+struct Network : Transfers {
+    std::atomic<bool> closing = false;
     httplib::Server server;
     int port = server.bind_to_any_port("127.0.0.1");
     std::string site = "http://127.0.0.1:" + std::to_string(port);
@@ -63,22 +83,6 @@ struct Network : DiskRig {
         closing = true;
         server.stop();
     }
-
-    HttpReply get(const std::string& url, const TransferLimits& limits = roomy)
-    {
-        std::optional<HttpReply> reply;
-        http.get(url, limits, [&](const HttpReply& arrived) { reply = arrived; });
-        deliverUntil([&] { return reply.has_value(); });
-        return *reply;
-    }
-    std::vector<DownloadEvent> download(const std::string& url, const TransferLimits& limits = roomy)
-    {
-        std::vector<DownloadEvent> events;
-        http.download(url, "pack", limits, [&](const DownloadEvent& event) { events.push_back(event); });
-        deliverUntil(
-            [&] { return !events.empty() && (events.back().phase == ended || events.back().phase == failed); });
-        return events;
-    }
 };
 
 TEST_F(Network, RequestsTellStatusesFromFailures)
@@ -104,7 +108,7 @@ TEST_F(Network, FileAddressesWorkInAnyFolderAndIgnoreTheQuery)
     EXPECT_EQ(files.read(document("pack")), body);
 }
 
-TEST_F(Network, FileAddressesTakeOnlyPlainFilesWithinTheLimits)
+TEST_F(Transfers, FileAddressesTakeOnlyPlainFilesWithinTheLimits)
 {
     const std::string url = host::folderUrl(folder.path);
     files.write("table", body);

@@ -23,6 +23,8 @@ struct Bounds {
 
 /// The story's exit code, `tookTooLong` or `grewTooLarge`; minus the signal's number when one ended it. A story that
 /// throws writes what it threw to the standard error and ends with `threw`: the test goes on only in its own process.
+/// Call it while no other thread runs, such as a server's: a lock that one of them held stays held in the story's
+/// process, and the story, its watch included, may wait on it for ever.
 inline int runBounded(const std::function<int()>& story, Bounds bounds = {})
 {
     std::fflush(nullptr);
