@@ -2,6 +2,7 @@
 #include "support/bounded.h"
 #include "support/disk_rig.h"
 #include "support/hostile_server.h"
+#include "support/silent_port.h"
 
 #include <httplib.h>
 #include <netinet/in.h>
@@ -188,16 +189,11 @@ TEST_F(Network, ProbeFindsOnlyAListeningServerAndGivesUpWhenTheGameIsToEnd)
     EXPECT_FALSE(http.probe("nowhere.invalid", 80, 200ms));
 
     // A server whose queue is full lets a connection wait without an answer.
-    const int full = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(full, reinterpret_cast<sockaddr*>(&address), size) | listen(full, 0) |
-                  getsockname(full, reinterpret_cast<sockaddr*>(&address), &size),
-              0);
+    const support::SilentPort full(0);
     std::vector<int> waiting(3, -1);
     for (int& client : waiting) {
         client = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        connect(client, reinterpret_cast<sockaddr*>(&address), size);
+        connect(client, reinterpret_cast<const sockaddr*>(&full.address()), sizeof(sockaddr_in));
     }
     bool ending = false;
     host::CurlHttp game(background, files, [&] { return ending; });
@@ -205,13 +201,12 @@ TEST_F(Network, ProbeFindsOnlyAListeningServerAndGivesUpWhenTheGameIsToEnd)
     for (const bool end : {false, true}) {
         ending = end;
         const auto began = Steady::now();
-        EXPECT_FALSE(game.probe("127.0.0.1", ntohs(address.sin_port), 1s));
+        EXPECT_FALSE(game.probe("127.0.0.1", full.port(), 1s));
         // The bounds leave room for a loaded machine.
         EXPECT_EQ(Steady::now() - began > 900ms, !end) << end;
     }
     for (const int descriptor : waiting)
         close(descriptor);
-    close(full);
 }
 
 } // namespace

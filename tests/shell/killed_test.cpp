@@ -1,11 +1,10 @@
 #include "real_shell.h"
 #include "shell/art_loader.h"
+#include "support/silent_port.h"
 
 #include <fmt/core.h>
 
-#include <netinet/in.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -157,13 +156,8 @@ TEST_F(Killed, ByASignalItSavesAndEndsWhateverATransferIsDoing)
         mkfifo((held.path / name).c_str(), 0600);
     const std::string pipes = host::folderUrl(held.path);
     // It takes connections, and never answers.
-    const int silent = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size) | listen(silent, 8) |
-                  getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size),
-              0);
-    const std::string silentUrl = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    const support::SilentPort silent(8);
+    const std::string silentUrl = fmt::format("http://127.0.0.1:{}/", silent.port());
 
     const auto fetchPack = [](Shell& shell) { ArtLoader(shell, {miniaturesPack}); };
     const auto refresh = [](Shell& shell) { shell.onSystem(Lifecycle::start); };
@@ -184,7 +178,6 @@ TEST_F(Killed, ByASignalItSavesAndEndsWhateverATransferIsDoing)
         EXPECT_LT(*ended, 2s) << transfer;
         EXPECT_TRUE(exists(folder.path / "raduva_v3")) << transfer;
     }
-    close(silent);
 }
 
 } // namespace
