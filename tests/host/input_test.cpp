@@ -100,6 +100,19 @@ TEST_F(WindowInput, ALostReleaseEndsWhereLastSeenAndTheUntoldPressBeginsATouch)
         << "a quick press between two checks is told by its release alone";
 }
 
+TEST_F(WindowInput, AMinimisedGameHearsNoUntoldPress)
+{
+    mouse(SDL_MOUSEBUTTONDOWN, 200, 200);
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    for (const bool leftDown : {false, false, true})
+        check(leftDown);
+    EXPECT_THAT(heard, ElementsAre("0 began 201,401", "0 cancelled 201,401"));
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
+    for (const bool leftDown : {false, false, true})
+        check(leftDown);
+    EXPECT_THAT(heard, ElementsAre("0 began 201,401", "0 cancelled 201,401", "1 began 201,401"));
+}
+
 TEST_F(WindowInput, HeldEscapeIsOneBackKey)
 {
     int backs = 0;
