@@ -134,6 +134,9 @@ TEST_F(SaveFile, WhatTheGameSavesItLoadsHoweverFullTheSaveItWasGiven)
         {"unknown counters, written short", filled(counters + '"', 'k', R"(":1}})"), R"("pets":["cat"])"},
         {"unreadable text in a price", filled(R"("stars_summery":3},"product2_price":")", '\xfe', R"("})"),
          R"("product2_price":"no internet")"},
+        {"what it does not know goes before what it keeps",
+         filled(R"("stars_summery":3},"bottles":[")" + std::string(900'000, 'n') + R"("],"notes":")", 'x', R"("})"),
+         R"("bottles":[")" + std::string(900'000, 'n') + '"'},
     };
     for (const auto& [form, rest, kept] : rows) {
         SCOPED_TRACE(form);
