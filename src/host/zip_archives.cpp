@@ -161,9 +161,6 @@ private:
         zip_stat_t stated;
         zip_stat_init(&stated);
         zip_stat_index(archive_.get(), index, 0, &stated);
-        const auto tooLarge = [&] { return FileError(name, fmt::format("is larger than {} bytes", maxFileBytes_)); };
-        if (stated.valid & ZIP_STAT_SIZE && stated.size > static_cast<zip_uint64_t>(maxFileBytes_))
-            throw tooLarge();
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive_.get(), index, 0),
                                                                        zip_fclose);
         if (!entry && stated.valid & ZIP_STAT_COMP_METHOD &&
@@ -182,7 +179,7 @@ private:
             if ((written += count) > bytesLeft_)
                 throw FileError(name, "the archive unpacks to more than is allowed");
             if (written > maxFileBytes_)
-                throw tooLarge();
+                throw FileError(name, fmt::format("is larger than {} bytes", maxFileBytes_));
             stopIfAsked();
             if (!file.append({block, static_cast<std::size_t>(count)}))
                 throw unwritten();
