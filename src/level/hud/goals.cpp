@@ -84,7 +84,7 @@ void GoalsPanel::buildBacking()
     Image& left_tablo =
         goals_grp.add<Image>("image/interface/left_colba/tablo.png").scaled(scl * 0.185, scl * 0.2).faded(0);
     if (widened) {
-        left_tablo.xScale = std::max(margin / 1.35, left_tablo.drawnWidth()) / left_tablo.width();
+        left_tablo.xScale = margin / 1.35 / left_tablo.width();
         shell_.print("increasing2");
     }
     left_tablo.at(centre_.x,
