@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <thread>
 
@@ -20,6 +21,14 @@ TEST(Background, RepliesComeInOrderAndWorkThatIsHeldUpIsLeftBehindAtTheEnd)
     mkfifo(pipe.c_str(), 0600);
     std::vector<int> heard;
     std::optional<Steady::time_point> ending;
+    std::atomic<bool> measured = false;
+    // The writer comes once the end has been measured; should the end wait for it after all, it comes a little later,
+    // and the bound below fails.
+    const std::jthread writer([&] {
+        for (const auto latest = Steady::now() + 5s; !measured && Steady::now() < latest;)
+            std::this_thread::sleep_for(1ms);
+        std::ofstream(pipe) << '!';
+    });
     {
         host::Background background;
         background.run<int>(
@@ -39,7 +48,7 @@ TEST(Background, RepliesComeInOrderAndWorkThatIsHeldUpIsLeftBehindAtTheEnd)
     EXPECT_LT(Steady::now() - *ending, host::Background::grace + 1s);
     EXPECT_EQ(heard, (std::vector<int>{1, 2, 3}));
     // The work ends now, and its reply reaches nobody.
-    std::ofstream(pipe) << '!';
+    measured = true;
 }
 
 } // namespace
