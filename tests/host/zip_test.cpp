@@ -79,6 +79,7 @@ TEST_F(Zips, OneHostileEntryRefusesTheWholePack)
     const ZipEntry hostile[] = {{"raduva_v3"},
                                 {"houses/../raduva_v3"},
                                 {"houses/../../raduva_v3"},
+                                {"houses/minis/../good.png"},
                                 {"housesX/a.png"},
                                 {folder.path / "houses/a.png"},
                                 {"houses/link", "..", S_IFLNK},
