@@ -2,29 +2,15 @@
 
 #include "stage/draw_list.h"
 #include "stage/stage.h"
+#include "stage/utf8.h"
 
 #include <fmt/core.h>
-
-#include <bit>
 
 namespace stage {
 namespace {
 
 constexpr double lineHeight = 1.1;
 constexpr Color outlineColor = rgb(0x3b, 0x21, 0x40);
-
-/// Takes one letter off the front of UTF-8 text.
-char32_t takeLetter(std::string_view& text)
-{
-    const auto first = static_cast<unsigned char>(text.front());
-    const std::size_t length =
-        std::clamp<std::size_t>(std::countl_one(first), 1, std::min<std::size_t>(4, text.size()));
-    char32_t code = length == 1 ? first : first & 0x7f >> length;
-    for (const char next : text.substr(1, length - 1))
-        code = code << 6 | (next & 0x3f);
-    text.remove_prefix(length);
-    return code;
-}
 
 /// A text that shrinks keeps its glyphs, and one that swells takes them twice or four times as large, so that neither
 /// has its letters drawn anew on the way.
@@ -57,9 +43,10 @@ void Text::setText(std::string_view text)
     // Without a little more room, the outlines of the narrow display face would run together.
     const double tracking = font_ == Font::cartonsix ? 0.02 : 0;
     for (std::string_view rest = text_; !rest.empty();) {
-        const char32_t code = takeLetter(rest);
-        letters_.push_back({code, length_ + tracking / 2});
-        length_ += stage().fonts().advance(font_, code) + tracking;
+        const Utf8Piece piece = utf8Piece(rest);
+        rest.remove_prefix(piece.length);
+        letters_.push_back({piece.code, length_ + tracking / 2});
+        length_ += stage().fonts().advance(font_, piece.code) + tracking;
     }
 }
 

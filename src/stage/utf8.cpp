@@ -7,7 +7,7 @@ Utf8Piece utf8Piece(std::string_view text)
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
     if (lead < 0x80)
-        return {};
+        return {.code = lead};
     // The range of the second byte rules out overlong forms, surrogates and code points beyond U+10FFFF.
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF;
@@ -24,12 +24,14 @@ Utf8Piece utf8Piece(std::string_view text)
     } else {
         return {.valid = false};
     }
+    char32_t code = lead & 0x7f >> length;
     for (std::size_t i = 1; i < length; ++i) {
         if (i >= text.size() || byte(i) < low || byte(i) > high)
             return {.length = i, .valid = false};
         low = 0x80, high = 0xBF;
+        code = code << 6 | (byte(i) & 0x3f);
     }
-    return {.length = length};
+    return {.length = length, .code = code};
 }
 
 } // namespace stage

@@ -1,4 +1,4 @@
-/// Telling UTF-8 apart from bytes that only look like text, as a file or a reply from outside may hold.
+/// Reading UTF-8, and telling it apart from bytes that only look like text, as a file or a reply from outside may hold.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,8 @@ namespace stage {
 struct Utf8Piece {
     std::size_t length = 1;
     bool valid = true;
+    /// The character, or U+FFFD for what is not one.
+    char32_t code = 0xfffd;
 };
 
 /// `text` must not be empty.

@@ -47,6 +47,12 @@ TEST_F(Layout, TextIsMeasuredByLettersNotBytes)
     EXPECT_EQ(text.text(), "12");
     text.setText("\xe2");
     EXPECT_LT(text.width(), two) << "a letter that is cut short counts as one";
+    text.setText("\xff"
+                 "ee");
+    const double stray = text.width();
+    text.setText("\xef\xbf\xbd"
+                 "ee");
+    EXPECT_NEAR(text.width(), stray, 1e-6) << "a stray byte shows as the replacement character, and takes no letter";
 }
 
 } // namespace
