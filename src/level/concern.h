@@ -24,7 +24,7 @@ protected:
     const Layers& layers_;
     Random& random_;
     /// For dragons, and for what they do.
-    const double widthScale = W / 768 * (H / W < 1.4 ? 0.8 : 1);
+    const double widthScale = lab_scale * (H / W < 1.4 ? 0.8 : 1);
 };
 
 } // namespace level

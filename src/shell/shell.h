@@ -53,7 +53,6 @@ public:
     /// A line on the screen, only with `options_debug`.
     void show_msg(std::string_view text);
     Random& random() const { return stage.random(); }
-    Millis getTimer() const { return stage.now(); }
     void sound_play(const std::string& id) { vorlaSoundsIns.sound_play(id); }
 
     /// A save file that cannot be read is set aside, and play starts fresh.

@@ -40,7 +40,7 @@ void addMonkey(CLI::App& tool, int& exitCode)
 void addShots(CLI::App& tool, int& exitCode)
 {
     const auto folder = std::make_shared<std::string>(), only = std::make_shared<std::string>();
-    CLI::App& command = *tool.add_subcommand("shots", "Photograph every screen at the three content sizes");
+    CLI::App& command = *tool.add_subcommand("shots", "Photograph every screen at four content sizes");
     command.add_option("DIR", *folder, "Where the pictures go")->required();
     command.add_option("--only", *only, "Only the stories whose names contain this, as in window or tutorial");
     command.callback([folder, only, &exitCode] { exitCode = shots(*folder, *only); });
