@@ -125,7 +125,7 @@ void Tutorials::maskBoard()
     for (const auto& piece : board.game.getAllItems())
         if (const std::string& type = piece->props().type; type != nameOf(kept) && type != "empty") {
             masks_.add<Rect>(cellSize * scl, cellSize * scl, black(0.7)).at(board.boardToScreen(*piece));
-            piece->visible = false;
+            level_.pieceEffects.setShown(*piece, false);
             masked_.push_back(piece);
         }
 }
@@ -135,7 +135,7 @@ void Tutorials::liftMasks()
     masks_.clear();
     for (const auto& piece : std::exchange(masked_, {}))
         if (piece)
-            piece->visible = true;
+            level_.pieceEffects.setShown(*piece, true);
 }
 
 // Parts

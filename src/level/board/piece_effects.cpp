@@ -94,6 +94,15 @@ void PieceEffects::removeEmitter(const Item& piece)
     marks(piece).emit.remove();
 }
 
+void PieceEffects::pull(Item& piece, Vec aim, Millis time)
+{
+    PieceMarks& mark = marks(piece);
+    mark.magnetized = true;
+    const Vec local = piece.parent()->contentToLocal(aim);
+    piece.tween(time, Ease::inExpo).moveTo(local);
+    mark.emit->tween(time, Ease::inExpo).moveTo(local);
+}
+
 void PieceEffects::dissolve(std::string_view keptType)
 {
     for (const auto& piece : level_.board.game.getAllItems())

@@ -37,6 +37,10 @@ public:
     void dissolve(std::string_view keptType);
     void anti_dissolve();
     void setDimmed(Item& piece, bool dimmed);
+    /// A tutorial's mask, or the dragon's copy of it, stands in its place.
+    void setShown(Item& piece, bool shown) { piece.visible = shown; }
+    /// The magnet draws it, and its glitter, to a point on the screen.
+    void pull(Item& piece, Vec aim, Millis time);
     /// Shakes the obstacles that the piece would damage.
     void shiver(const Item& cause);
     /// Stops the shakes that the piece caused, or all.

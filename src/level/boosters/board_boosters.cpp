@@ -87,7 +87,7 @@ void Magnet::attract(match3::Item& piece)
     std::erase_if(pieces, [&](const auto& other) { return other->props().type != piece.props().type; });
     highlightItems(pieces);
     for (const auto& taken : pieces)
-        pull(*taken);
+        level_.pieceEffects.pull(*taken, position(), pullTime);
 
     tween(150ms, Ease::outExpo).delay(50ms).rotateBy(145);
     tween(200ms, Ease::inBounce).delay(150ms).scaleTo(0.45 * scl);
@@ -95,15 +95,6 @@ void Magnet::attract(match3::Item& piece)
         collect(pieces);
         tween(200ms).fadeTo(0).scaleTo(0).thenRemove();
     });
-}
-
-void Magnet::pull(match3::Item& piece)
-{
-    PieceMarks& marks = level_.pieceEffects.marks(piece);
-    marks.magnetized = true;
-    const Vec aim = piece.parent()->contentToLocal(position());
-    piece.tween(pullTime, Ease::inExpo).moveTo(aim);
-    marks.emit->tween(pullTime, Ease::inExpo).moveTo(aim);
 }
 
 void MagicStick::conjure(match3::Item& piece)

@@ -42,7 +42,6 @@ public:
 
 private:
     void attract(match3::Item& piece);
-    void pull(match3::Item& piece);
 };
 
 /// Strikes a piece and its eight neighbours with lightning.

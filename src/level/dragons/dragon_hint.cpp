@@ -15,7 +15,7 @@ void DragonHint::addDrakeHint(DragonUnit& dragon)
     removeDrakeHint();
 
     drake_ = dragon;
-    dragon.hinting = true;
+    level_.dragons.setHinting(dragon, true);
     dragon_hinting_ =
         layers_.front.add<Group>().at(std::min(750 * sclx, W - 61 * scl), level_.hud.movesPosition().y + 65 * scl);
     dragon_hinting_->tween(300ms, Ease::inQuad).fadeFrom(0);
@@ -51,7 +51,7 @@ Text& DragonHint::addLine(std::string_view text, Vec position, double size)
 void DragonHint::removeDrakeHint()
 {
     if (const Ref<DragonUnit> dragon = std::exchange(drake_, nullptr))
-        dragon->hinting = false;
+        level_.dragons.setHinting(*dragon, false);
     arrow_.remove();
     if (const Ref<Group> panel = std::exchange(dragon_hinting_, nullptr)) {
         panel->cancelTweens();

@@ -39,8 +39,6 @@ public:
     double potential_damage = 0;
     /// A hit is being shown.
     bool damaging = false;
-    /// Its hint panel is open.
-    bool hinting = false;
     bool _dead = false;
 
     /// Just arrived, it cannot be hurt.
@@ -61,6 +59,8 @@ public:
     void face(double direction);
 
 private:
+    friend class Dragons;
+
     std::string sequenceFor(Act act) const;
     void steer();
     bool holdsStill() const;
@@ -72,6 +72,8 @@ private:
     /// Its heading, in radians.
     std::optional<double> a_;
     int lived_ = 0;
+    /// Its hint panel is open.
+    bool hinting = false;
 };
 
 } // namespace level

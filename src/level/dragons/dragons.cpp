@@ -209,7 +209,7 @@ void Dragons::DamageDrake(DragonUnit& dragon, const match3::Items& pieces)
 void Dragons::flyPiece(match3::Item& piece, Vec aim, Millis delay, Millis time, bool withSuper)
 {
     const Element element = *named(elements, piece.props().type);
-    piece.visible = false;
+    level_.pieceEffects.setShown(piece, false);
     Group& copy = layers_.fxLayer.add<Group>().at(level_.board.boardToScreen(piece)).scaled(scl * 0.175);
     addEmitter(copy, {}, "over").scaled(scl);
     copy.add<Image>(pictureOf(element));

@@ -18,6 +18,9 @@ public:
 
     /// A chain was collected under the living dragon. Counts its attack down, and gives the damage dealt.
     double takeChain(const match3::Items& pieces);
+    /// While its hint panel is open, a dragon flies at half its pace, and keeps to the part of the sky that the panel
+    /// leaves free.
+    void setHinting(DragonUnit& dragon, bool hinting) { dragon.hinting = hinting; }
     /// The level is decided: the dragon gives up.
     void retire();
     void step();

@@ -45,7 +45,7 @@ void Victory::convertLeftoverMoves()
 
 void Victory::convertMove(int number)
 {
-    Hud& hud = level_.hud;
+    const Hud& hud = level_.hud;
     level_.effects.addGlitter(layers_.fxLayer, hud.movesPosition())
         .tween(200ms + number * 10ms, Ease::inQuad)
         .moveTo(hud.score.tabloPosition())
