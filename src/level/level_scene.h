@@ -72,6 +72,7 @@ public:
     /// They float up from the score for so many frames.
     void addPoints(double points, int ttl);
 
+    /// Releases the level's art; the listeners end with the scene.
     void removeAllListeners() override;
 
 private:

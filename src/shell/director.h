@@ -9,7 +9,8 @@ class Scene : public stage::Group {
 public:
     using Group::Group;
 
-    /// Runs once, just before the scene is removed. Its listeners end by themselves; this is for what it holds outside.
+    /// The game's name for what runs once, just before the scene is removed. Its listeners end with it by themselves,
+    /// so this is for what it holds outside the tree: the level lets go of its art here.
     virtual void removeAllListeners() {}
 };
 

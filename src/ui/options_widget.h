@@ -33,6 +33,8 @@ public:
 
     void toggle();
     void close() { showColumn(false); }
+    /// Whether the column is open. The sound switches, the game's one use, need only `ini` and `addSwitch`; this,
+    /// `close` and `setAct` are for an owner that works the column from outside.
     bool getOpened() const { return opened_; }
     /// Runs at every toggle.
     void setAct(Action action) { callback_ = std::move(action); }

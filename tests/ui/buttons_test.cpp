@@ -77,13 +77,16 @@ TEST_F(SoundOptions, SwitchesActOnlyWhileTheColumnIsOpen)
 {
     tap(sound);
     EXPECT_TRUE(shell.vorlaSoundsIns.getSoundBol());
+    EXPECT_FALSE(widget.getOpened());
 
     toggleColumn();
+    EXPECT_TRUE(widget.getOpened());
     tap(sound);
     EXPECT_FALSE(shell.vorlaSoundsIns.getSoundBol());
     EXPECT_TRUE(findImage("sound_off.png") && findImage("music_on.png"));
 
     toggleColumn();
+    EXPECT_FALSE(widget.getOpened());
     tap(music);
     EXPECT_TRUE(shell.vorlaSoundsIns.getMusicBol());
     EXPECT_FALSE(findImage("music_on.png"));
