@@ -43,7 +43,13 @@ std::string readFile(const fs::path& path)
     return text.str();
 }
 
-/// The code without its comments, and with its texts emptied, so that neither reads as code.
+bool isWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// The code without its comments, and with its texts emptied, so that neither reads as code. A quote after a digit, as
+/// in 10'000, only groups the digits.
 std::string codeOf(const std::string& text)
 {
     std::string code;
@@ -52,7 +58,7 @@ std::string codeOf(const std::string& text)
             i = text.find('\n', i) - 1;
         } else if (text.compare(i, 2, "/*") == 0) {
             i = text.find("*/", i) + 1;
-        } else if (text[i] == '"' || text[i] == '\'') {
+        } else if (text[i] == '"' || (text[i] == '\'' && (i == 0 || !isWordChar(text[i - 1])))) {
             const char quote = text[i];
             code += quote;
             while (text[++i] != quote)
@@ -63,11 +69,6 @@ std::string codeOf(const std::string& text)
         }
     }
     return code;
-}
-
-bool isWordChar(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
 std::size_t skipSpace(const std::string& code, std::size_t at)
@@ -158,7 +159,7 @@ struct Use {
     auto operator<=>(const Use&) const = default;
 };
 
-/// Each pair of concerns where the first makes the second act, with one place where it does.
+/// Each pair of concerns where the first makes the second act, with the places where it does.
 std::map<Use, std::string> actsInCode()
 {
     const std::map<std::string, std::string> members = concernMembers();
