@@ -23,14 +23,17 @@ Wave baked(const std::string& score)
 
 TEST(MixDown, MeetsItsLevelAsMeasuredWithThePeaksHeld)
 {
-    for (const double level : {-30, -20, -14}) {
-        const Wave wave = baked(fmt::format("sound a level={}\n"
+    const struct {
+        double level, peak;
+    } cases[] = {{-30, -5}, {-20, -5}, {-14, -5}, {-20, -12}};
+    for (const auto& [level, peak] : cases) {
+        const Wave wave = baked(fmt::format("sound a level={} peak={}\n"
                                             "  voice marimba\n"
                                             "    C5:.2 E5 G5\n"
                                             "  noise length=.3 pitch=2000 gain=-6\n",
-                                            level));
-        EXPECT_NEAR(integratedLoudness(wave), level, 0.1) << level;
-        EXPECT_LE(samplePeakDecibels(wave), -5 + 0.01) << level;
+                                            level, peak));
+        EXPECT_NEAR(integratedLoudness(wave), level, 0.1) << level << " " << peak;
+        EXPECT_LE(samplePeakDecibels(wave), peak + 0.01) << level << " " << peak;
     }
 }
 

@@ -103,6 +103,7 @@ private:
         double bars = 0;
         Settings settings(words);
         settings.read("level", score.level, -60, 0);
+        settings.read("peak", score.peak, -30, -1);
         settings.read("reverb", score.reverb, -60, 6);
         settings.read("decay", score.decay, 0.1, 10);
         settings.read("length", score.length, 0.05, 600);
