@@ -271,7 +271,8 @@ TEST_F(BakedSounds, FrequentEffectsAreShortAndTheMatchesAlike)
         double shortest, longest, loudest;
     } effects[] = {
         {"dragon_catch", 0.1, 0.3, -22},
-        {"score", 0.1, 0.3, -21},
+        // Of which a tenth of a second is the wait for the chain's burst.
+        {"score", 0.2, 0.35, -21},
         {"angry_black_dragon", 1, 1.2, -18},
         {"angry_black_dragon2", 1, 1.2, -17},
     };

@@ -37,6 +37,17 @@ TEST(MixDown, MeetsItsLevelAsMeasuredWithThePeaksHeld)
     }
 }
 
+TEST(MixDown, WaitsInSilenceBeforeASoundButNotBeforeALoop)
+{
+    const Wave wave = baked("sound a level=-20 wait=.1\n  voice marimba\n    C5:.2\n"),
+               heard = baked("sound a level=-20\n  voice marimba\n    C5:.2\n");
+    ASSERT_EQ(wave.frames.size(), heard.frames.size() + framesIn(0.1));
+    EXPECT_EQ(wave.frames[framesIn(0.1) - 1].peak(), 0);
+    EXPECT_GT(wave.frames[framesIn(0.1)].peak(), 0);
+    EXPECT_THAT([] { baked("sound a loop=1 wait=.1\n  voice marimba\n    C5:4\n"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("a loop cannot wait")));
+}
+
 TEST(MixDown, RefusesALevelThatThePeaksForbid)
 {
     // A lone click can only be made so loud before it would have to be flattened.

@@ -121,6 +121,8 @@ Wave mixDown(const Score& score, Sampler& sampler)
         fadeOutBy(mix, framesIn(score.length));
     }
     fitLevel(mix, score);
+    // Measured without it: the silence is not part of the sound.
+    mix.frames.insert(mix.frames.begin(), framesIn(score.wait), Frame{});
     return mix;
 }
 

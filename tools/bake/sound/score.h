@@ -54,6 +54,9 @@ struct Score {
     double reverb = -16, decay = 0.6;
     /// Seconds. A loop is exactly this long; any other sound is at most this long.
     double length = 3;
+    /// Seconds of silence before the sound, so that it follows the sounds that the game starts with it instead of
+    /// landing on their attack.
+    double wait = 0;
     bool loops = false;
     std::vector<Voice> voices;
     std::vector<Layer> layers;
