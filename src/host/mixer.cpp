@@ -104,13 +104,14 @@ Mixer::Channel Mixer::play(Sound sound, bool looped)
         return channel;
     const std::scoped_lock lock(streamsLock_);
     Stream playing{channel, looped, std::move(decoder)};
-    if (looped)
+    // A loop's first sample is wherever its end left off, so the music fades in even over silence.
+    if (looped) {
+        playing.fade = 0;
+        playing.fadeStep = 1 / fadeFrames;
         for (Stream& old : streams_)
-            if (old.looped) {
+            if (old.looped)
                 old.fadeStep = -1 / fadeFrames;
-                playing.fade = 0;
-                playing.fadeStep = 1 / fadeFrames;
-            }
+    }
     streams_.push_back(std::move(playing));
     return channel;
 }

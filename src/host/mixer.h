@@ -34,9 +34,9 @@ private:
     std::int64_t limited_ = 0;
 };
 
-/// There is one sound device, so one of these at a time. A looped stream is the music: a new one fades in while the
-/// old one fades out. A stream played once is a jingle, which plays to its end whatever the music does. Streams are
-/// decoded as they play; other sounds are decoded whole when first played, and given back by `release`.
+/// There is one sound device, so one of these at a time. A looped stream is the music: it always fades in, and the
+/// old one fades out meanwhile. A stream played once is a jingle, which plays to its end whatever the music does.
+/// Streams are decoded as they play; other sounds are decoded whole when first played, and given back by `release`.
 class Mixer : public stage::Audio {
 public:
     /// Decoded samples are floats, twice the size of the files' 16 bits, and a level plays up to 13 MB of them: past

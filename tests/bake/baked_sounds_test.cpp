@@ -118,19 +118,6 @@ double smallSpeakerLoss(const Wave& wave)
     return integratedLoudness(wave) - integratedLoudness(heard);
 }
 
-/// The loudness of the loudest 400 ms.
-double loudestMoment(const Wave& wave)
-{
-    const std::size_t block = framesIn(0.4), step = framesIn(0.1);
-    double loudest = silentLoudness;
-    for (std::size_t start = 0; start == 0 || start + block <= wave.frames.size(); start += step) {
-        const auto from = wave.frames.begin() + static_cast<std::ptrdiff_t>(start);
-        const std::size_t length = std::min(block, wave.frames.size() - start);
-        loudest = std::max(loudest, integratedLoudness(Wave{{from, from + static_cast<std::ptrdiff_t>(length)}}));
-    }
-    return loudest;
-}
-
 TEST_F(BakedSounds, ChainNotesAreEvenInLevelAndLength)
 {
     std::vector<double> loudness, sustains;
@@ -170,24 +157,111 @@ TEST_F(BakedSounds, ChainNotesBrightenByEvenStepsAndCarryOnASmallSpeaker)
     for (std::size_t step = 1; step < centroids.size(); ++step)
         EXPECT_THAT(centroids[step] / centroids[step - 1], testing::AllOf(testing::Gt(1), testing::Le(1.35)))
             << "from tap_chip_" << step << " to tap_chip_" << step + 1;
-    EXPECT_LE(smallSpeakerLoss(decoded("no_moves")), 3);
+    // As do the sounds that carry most of their weight low.
+    for (const char* id :
+         {"no_moves", "level_locked", "close_window", "logo_dragons", "magnet_works", "garbage_on_field"})
+        EXPECT_LE(smallSpeakerLoss(decoded(id)), 3) << id;
 }
 
-/// The music sits close under the effects heard most, and the win's count-up a little over the win's music.
-TEST_F(BakedSounds, MusicAndCountUpSitNearWhatTheyPlayWith)
+/// A stretch of a music, going round its loop.
+Wave stretchOf(const Wave& music, double from, double length)
+{
+    Wave stretch;
+    for (std::size_t i = framesIn(from); i < framesIn(from + length); ++i)
+        stretch.frames.push_back(music.frames[i % music.frames.size()]);
+    return stretch;
+}
+
+/// How loud the music is over the 400 ms after each tenth of a second of its loop: what a short sound is heard
+/// against when it plays then.
+std::vector<double> momentsOf(const Wave& music)
+{
+    std::vector<double> moments;
+    for (double from = 0; from < seconds(music); from += 0.1)
+        moments.push_back(integratedLoudness(stretchOf(music, from, 0.4)));
+    return moments;
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values[values.size() / 2];
+}
+
+/// A "score" for each move left over, a tenth of a second apart.
+Wave countUp(int moves)
+{
+    const Wave score = BakedSounds::decoded("score");
+    Wave ticks;
+    for (int move = 0; move < moves; ++move)
+        ticks.add(score, 1, 0, framesIn(0.1 * move));
+    return ticks;
+}
+
+/// The music sits close under the effects heard most.
+TEST_F(BakedSounds, MusicSitsCloseUnderTheChainNotes)
 {
     const double chain = integratedLoudness(decoded("tap_chip_5"));
     for (const char* music : {"game_music", "map_music"}) {
         SCOPED_TRACE(music);
         EXPECT_THAT(chain - integratedLoudness(decoded(music)), testing::AllOf(testing::Gt(1), testing::Le(3.5)));
     }
-    // A "score" for each move left over, a tenth of a second apart.
-    const Wave score = decoded("score");
-    Wave countUp;
-    for (int move = 0; move < 10; ++move)
-        countUp.add(score, 1, 0, framesIn(0.1 * move));
-    EXPECT_THAT(loudestMoment(countUp) - integratedLoudness(decoded("level_win")),
-                testing::AllOf(testing::Gt(1), testing::Lt(3)));
+}
+
+/// A sound is heard against the music as it is when the sound plays, not as it is on the whole: a march is louder
+/// where the trumpet leads than where the flute does. Each stands about 2 LU over the music there.
+TEST_F(BakedSounds, EffectsStandOverTheMusicWhereTheyPlay)
+{
+    const auto over = testing::AllOf(testing::Gt(1), testing::Lt(3));
+    const Wave win = decoded("level_win");
+    // The score's tick comes after any chain, at any moment of the board music, and "next" at any moment of the win's.
+    EXPECT_THAT(integratedLoudness(decoded("score")) - median(momentsOf(decoded("game_music"))), over) << "score";
+    EXPECT_THAT(integratedLoudness(decoded("button_click")) - median(momentsOf(win)), over) << "button_click";
+
+    // The win's music starts with the finale, and 0.4 s after it ends the first move left over is counted.
+    const struct {
+        const char* location;
+        double finale;
+    } finales[] = {{"village", 3.5}, {"city", 2}, {"dwarves", 3}, {"elves", 6.5}};
+    const Wave ticks = countUp(10);
+    for (const auto& [location, finale] : finales)
+        EXPECT_THAT(integratedLoudness(ticks) - integratedLoudness(stretchOf(win, finale + 0.4, seconds(ticks))), over)
+            << location;
+}
+
+/// However loud the music is at the moment, some third of an octave of each of these stands clear of it.
+TEST_F(BakedSounds, NoEffectIsHiddenUnderTheMusicAtAnyMoment)
+{
+    // The power in each third of an octave from 100 Hz to 10 kHz, summed up to each frame.
+    const auto bands = [](const Wave& wave) {
+        std::vector<std::vector<double>> sums;
+        for (int third = -10; third <= 10; ++third) {
+            Filter filter(1000 * std::exp2(third / 3.0), 4.32);
+            std::vector<double>& sum = sums.emplace_back(1, 0.0);
+            for (const Frame& frame : wave.frames) {
+                const double band = filter.pass((frame.left + frame.right) / 2).band;
+                sum.push_back(sum.back() + band * band);
+            }
+        }
+        return sums;
+    };
+    const struct {
+        const char *effect, *music;
+    } pairs[] = {{"score", "game_music"}, {"button_click", "level_win"}, {"open_window", "level_win"}};
+    for (const auto& [effect, music] : pairs) {
+        SCOPED_TRACE(std::string(effect) + " over " + music);
+        const auto heard = bands(decoded(effect)), under = bands(decoded(music));
+        const std::size_t length = heard[0].size() - 1, loop = under[0].size() - 1;
+        double leastClear = 100;
+        for (std::size_t start = 0; start + length <= loop; start += framesIn(0.05)) {
+            double clearest = -100;
+            for (std::size_t band = 0; band < heard.size(); ++band)
+                clearest = std::max(clearest, 10 * std::log10(heard[band][length] /
+                                                              (under[band][start + length] - under[band][start])));
+            leastClear = std::min(leastClear, clearest);
+        }
+        EXPECT_GT(leastClear, 3);
+    }
 }
 
 TEST_F(BakedSounds, FrequentEffectsAreShortAndTheMatchesAlike)
@@ -197,7 +271,8 @@ TEST_F(BakedSounds, FrequentEffectsAreShortAndTheMatchesAlike)
         double shortest, longest, loudest;
     } effects[] = {
         {"dragon_catch", 0.1, 0.3, -22},
-        {"score", 0.1, 0.3, -23},
+        // Of which a tenth of a second is the wait for the chain's burst.
+        {"score", 0.2, 0.35, -21},
         {"angry_black_dragon", 1, 1.2, -18},
         {"angry_black_dragon2", 1, 1.2, -17},
     };

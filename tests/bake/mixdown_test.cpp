@@ -23,15 +23,29 @@ Wave baked(const std::string& score)
 
 TEST(MixDown, MeetsItsLevelAsMeasuredWithThePeaksHeld)
 {
-    for (const double level : {-30, -20, -14}) {
-        const Wave wave = baked(fmt::format("sound a level={}\n"
+    const struct {
+        double level, peak;
+    } cases[] = {{-30, -5}, {-20, -5}, {-14, -5}, {-20, -12}};
+    for (const auto& [level, peak] : cases) {
+        const Wave wave = baked(fmt::format("sound a level={} peak={}\n"
                                             "  voice marimba\n"
                                             "    C5:.2 E5 G5\n"
                                             "  noise length=.3 pitch=2000 gain=-6\n",
-                                            level));
-        EXPECT_NEAR(integratedLoudness(wave), level, 0.1) << level;
-        EXPECT_LE(samplePeakDecibels(wave), -5 + 0.01) << level;
+                                            level, peak));
+        EXPECT_NEAR(integratedLoudness(wave), level, 0.1) << level << " " << peak;
+        EXPECT_LE(samplePeakDecibels(wave), peak + 0.01) << level << " " << peak;
     }
+}
+
+TEST(MixDown, WaitsInSilenceBeforeASoundButNotBeforeALoop)
+{
+    const Wave wave = baked("sound a level=-20 wait=.1\n  voice marimba\n    C5:.2\n"),
+               heard = baked("sound a level=-20\n  voice marimba\n    C5:.2\n");
+    ASSERT_EQ(wave.frames.size(), heard.frames.size() + framesIn(0.1));
+    EXPECT_EQ(wave.frames[framesIn(0.1) - 1].peak(), 0);
+    EXPECT_GT(wave.frames[framesIn(0.1)].peak(), 0);
+    EXPECT_THAT([] { baked("sound a loop=1 wait=.1\n  voice marimba\n    C5:4\n"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("a loop cannot wait")));
 }
 
 TEST(MixDown, RefusesALevelThatThePeaksForbid)

@@ -249,6 +249,8 @@ struct Recording : DiskRig {
     static Steps stepsOf(const std::vector<float>& stereo, double from, double to)
     {
         constexpr std::ptrdiff_t around = 44;
+        // About -50 dB: out of silence, a step that size is a tick.
+        constexpr float audible = 0.003f;
         const auto step = [&](std::ptrdiff_t i) { return std::abs(stereo[i] - stereo[i - 2]); };
         const auto first = std::max<std::ptrdiff_t>(2 * around + 2, static_cast<std::ptrdiff_t>(from * 44100) * 2);
         const auto last = std::min(std::ssize(stereo) - 2 * around, static_cast<std::ptrdiff_t>(to * 44100) * 2);
@@ -256,7 +258,7 @@ struct Recording : DiskRig {
         std::vector<float> near;
         for (std::ptrdiff_t i = first; i < last; ++i) {
             steps.largest = std::max(steps.largest, step(i));
-            if (step(i) < 0.01f)
+            if (step(i) < audible)
                 continue;
             near.clear();
             for (std::ptrdiff_t k = -around; k <= around; ++k)
@@ -269,7 +271,7 @@ struct Recording : DiskRig {
     }
 };
 
-TEST_F(Recording, TheWorstMomentStaysBelowFullScaleAndTheMusicChangesWithoutAStep)
+TEST_F(Recording, TheWorstMomentStaysBelowFullScaleAndTheMusicStartsAndChangesWithoutAStep)
 {
     std::vector<double> joints;
     Uint16 format = 0;
@@ -282,21 +284,28 @@ TEST_F(Recording, TheWorstMomentStaysBelowFullScaleAndTheMusicChangesWithoutASte
         std::vector<int> chain;
         for (const char* id : {"fire_match", "wood_break", "stone_hit1", "stone_hit2", "ice_break"})
             chain.push_back(sound(id, false));
-        // Heard once already, as in a level, so that no burst waits for its decoding.
+        // Heard once already, as in a level, so that no burst waits for its decoding; then silence, as at the title.
         for (const int burst : chain)
             mixer.play(burst, false);
-        recordFor(1);
-        mixer.play(game, true);
-        recordFor(0.5);
+        recordFor(3);
+        const auto start = [&](int music) {
+            joints.push_back(recorded());
+            const int channel = mixer.play(music, true);
+            recordFor(1.4);
+            return channel;
+        };
+        start(game);
         for (const int burst : chain)
             mixer.play(burst, false);
         recordFor(2);
         // Where the music changes depends on the moment, so it changes often: out of a level and back, and a win.
-        for (const int next : {map, game, map, game, win}) {
-            joints.push_back(recorded());
-            mixer.play(next, true);
-            recordFor(1.4);
-        }
+        int playing = 0;
+        for (const int next : {map, game, map, game, win})
+            playing = start(next);
+        // Music switched off, and on again once the last has died away.
+        mixer.stop(playing);
+        recordFor(1.4);
+        start(map);
         format = deviceFormat();
     }
     const auto played = this->played(format);
@@ -306,9 +315,9 @@ TEST_F(Recording, TheWorstMomentStaysBelowFullScaleAndTheMusicChangesWithoutASte
         std::ranges::count_if(played, [](float sample) { return std::abs(sample) >= 32767 / 32768.0f; });
     EXPECT_EQ(fullScale, 0) << "peak " << 20 * std::log10(peakOf(played)) << " dBFS";
     // The change comes at the first mixing after the call, a little after the length written so far. Before it the
-    // old music plays alone, and well after it the new one; across the change, their steps at worst add as an
-    // equal-power fade adds them, and none stands out more than the music's own do. A step less than ten times the
-    // steps around it is no tick.
+    // old music plays alone, or nothing does, and well after it the new one; across the change, their steps at worst
+    // add as an equal-power fade adds them, and none stands out more than the music's own do. A step less than ten
+    // times the steps around it is no tick.
     constexpr float unheard = 10;
     for (const double joint : joints) {
         SCOPED_TRACE(testing::Message() << "at " << joint << " s");

@@ -12,8 +12,6 @@
 namespace bake::sound {
 namespace {
 
-/// Leaves room for the encoder's overshoot, and for sounds that play together.
-constexpr double peakDecibels = -5;
 /// Ducking a peak by more than this would blunt a crack into a thud.
 constexpr double deepestDuckDecibels = 6;
 /// How far a sound may measure from its level.
@@ -94,13 +92,13 @@ void duckPeaks(Wave& wave, double ceiling)
 void fitLevel(Wave& mix, const Score& score)
 {
     const Wave finished = mix;
-    const double mostGain = fromDecibels(peakDecibels + deepestDuckDecibels) / finished.peak();
+    const double mostGain = fromDecibels(score.peak + deepestDuckDecibels) / finished.peak();
     double loudness = integratedLoudness(finished), gain = 1;
     for (int round = 0; round == 0 || (round < 4 && std::abs(loudness - score.level) > 0.05); ++round) {
         gain = std::min(gain * fromDecibels(score.level - loudness), mostGain);
         mix = finished;
         mix.scale(gain);
-        duckPeaks(mix, fromDecibels(peakDecibels));
+        duckPeaks(mix, fromDecibels(score.peak));
         loudness = integratedLoudness(mix);
     }
     if (std::abs(loudness - score.level) > toleranceLu)
@@ -123,6 +121,8 @@ Wave mixDown(const Score& score, Sampler& sampler)
         fadeOutBy(mix, framesIn(score.length));
     }
     fitLevel(mix, score);
+    // Measured without it: the silence is not part of the sound.
+    mix.frames.insert(mix.frames.begin(), framesIn(score.wait), Frame{});
     return mix;
 }
 

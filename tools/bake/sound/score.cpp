@@ -103,15 +103,19 @@ private:
         double bars = 0;
         Settings settings(words);
         settings.read("level", score.level, -60, 0);
+        settings.read("peak", score.peak, -30, -1);
         settings.read("reverb", score.reverb, -60, 6);
         settings.read("decay", score.decay, 0.1, 10);
         settings.read("length", score.length, 0.05, 600);
+        settings.read("wait", score.wait, 0, 1);
         settings.read("tempo", pulse_.tempo, 20, 2000);
         settings.read("meter", pulse_.meter, 1, 16);
         settings.read("swing", pulse_.swing, 0, 0.25);
         settings.read("loop", bars, 1, 500);
         settings.finish();
         score.loops = bars > 0;
+        if (score.loops && score.wait > 0)
+            throw std::runtime_error("a loop cannot wait");
         if (score.loops)
             score.length = pulse_.secondsAt(bars * pulse_.meter);
     }

@@ -48,9 +48,15 @@ struct Layer {
 struct Score {
     std::string id;
     double level = -18;
+    /// The highest sample, in dB: room for the encoder's overshoot and for sounds that play together. A loud music
+    /// keeps lower, so that an effect's peak over its own still passes the game's limiter untouched.
+    double peak = -5;
     double reverb = -16, decay = 0.6;
     /// Seconds. A loop is exactly this long; any other sound is at most this long.
     double length = 3;
+    /// Seconds of silence before the sound, so that it follows the sounds that the game starts with it instead of
+    /// landing on their attack.
+    double wait = 0;
     bool loops = false;
     std::vector<Voice> voices;
     std::vector<Layer> layers;
