@@ -1,0 +1,89 @@
+#include "shell/documents.h"
+#include "playtest/bench/measures.h"
+#include "shell/json.h"
+#include "shell/profile.h"
+#include "shell/settings.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+
+namespace playtest::bench {
+namespace {
+
+/// A shape of document that a reading may stumble on: its piece, and what closes each, repeated as often as the size
+/// allows, around what stands in the middle.
+struct Shape {
+    const char* name;
+    std::string_view head, piece, middle, closing = "", tail = "}";
+};
+
+constexpr Shape shapes[] = {
+    {"empty records", R"({"gold":1,"pets":[)", "{},", "{}]"},
+    {"empty lists", R"({"gold":1,"pets":[)", "[],", "[]]"},
+    {"records within records", R"({"gold":1,"pets":)", R"({"a":)", "1", "}"},
+    {"lists within lists", R"({"gold":1,"pets":)", "[", "1", "]"},
+    {"members", R"({"gold":1,"pets":{)", R"("a":{},)", R"("b":{}})"},
+    {"members given twice", R"({"gold":1,)", R"("pets":{},)", R"("pets":{})"},
+    {"numbers beyond range", R"({"gold":1,"pets":[)", "1e999,", "1]"},
+    {"one long number", R"({"gold":1,"pets":)", "9", ""},
+    {"bad escapes", R"({"gold":1,"pets":")", R"(\q\u12\ud800)", R"(")"},
+    {"bad bytes", R"({"gold":1,"pets":")", "\xff\xfe", R"(")"},
+};
+
+/// The shape filling at most `size` bytes.
+std::string made(const Shape& shape, std::size_t size)
+{
+    const std::size_t count = (size - shape.head.size() - shape.middle.size() - shape.tail.size()) /
+                              (shape.piece.size() + shape.closing.size());
+    std::string text(shape.head);
+    for (std::size_t i = 0; i < count; ++i)
+        text += shape.piece;
+    text += shape.middle;
+    for (std::size_t i = 0; i < count; ++i)
+        text += shape.closing;
+    return text += shape.tail;
+}
+
+/// The slowest shape for a reading, in ms, of the median of three readings.
+std::pair<std::string, double> slowest(std::size_t size, const std::function<void(const std::string&)>& read)
+{
+    std::pair<std::string, double> worst{"", 0};
+    for (const Shape& shape : shapes) {
+        const std::string text = made(shape, size);
+        Samples times;
+        for (int turn = 0; turn < 3; ++turn) {
+            const auto began = std::chrono::steady_clock::now();
+            read(text);
+            times.push_back(stage::Millis(std::chrono::steady_clock::now() - began).count());
+        }
+        if (times.quantile(0.5) > worst.second)
+            worst = {shape.name, times.quantile(0.5)};
+    }
+    return worst;
+}
+
+} // namespace
+
+std::vector<Reading> documentReadings()
+{
+    constexpr std::size_t mostDocument = shell::documentCeiling, mostTable = shell::tableCopyCeiling;
+    std::vector<Reading> readings;
+    const auto measure = [&](std::string document, std::size_t size,
+                             const std::function<void(const std::string&)>& read) {
+        auto [shape, time] = slowest(size, read);
+        readings.push_back({std::move(document), std::move(shape), time});
+    };
+    measure("the save", mostDocument, [](const std::string& text) { shell::decodeProfile(text); });
+    measure("settings, loader_data", mostDocument, [](const std::string& text) { shell::parseJson(text); });
+    measure("--config", mostDocument, [](const std::string& text) {
+        try {
+            shell::parseSettings(text);
+        } catch (const std::runtime_error&) {
+        }
+    });
+    measure(std::string(tableCopy), mostTable, [](const std::string& text) { shell::parseJson(text); });
+    return readings;
+}
+
+} // namespace playtest::bench
