@@ -159,7 +159,9 @@ void keepNumber(std::string_view number, std::string& kept)
 /// Builds the document from the reader's events, each at once in its place, and leaves out what lies too deep.
 class Builder : public nlohmann::json_sax<Json> {
 public:
-    explicit Builder(std::optional<std::string>* twice) : twice_(twice) {}
+    explicit Builder(std::optional<std::string>* twice, bool textAlone = false) : twice_(twice), textAlone_(textAlone)
+    {
+    }
 
     Json document;
 
@@ -208,6 +210,9 @@ private:
 
     bool open(Json container)
     {
+        // A text alone holds no record or list.
+        if (textAlone_)
+            return false;
         // Only the innermost open container grows, so the others stay where they are.
         if (Json* placed = place(std::move(container)))
             open_.push_back(placed);
@@ -223,6 +228,7 @@ private:
     }
 
     std::optional<std::string>* twice_;
+    bool textAlone_;
     std::vector<Json*> open_;
     Json* member_ = nullptr;
     std::size_t skipped_ = 0;
@@ -281,6 +287,14 @@ Json readJson(std::string_view text, std::optional<std::string>* twice)
     if (!Json::sax_parse(text, &builder))
         return Json(Json::value_t::discarded);
     return std::move(builder.document);
+}
+
+std::optional<std::string> parseJsonText(std::string_view text)
+{
+    Builder builder(nullptr, true);
+    if (!Json::sax_parse(readable(text), &builder) || !builder.document.is_string())
+        return std::nullopt;
+    return builder.document.get<std::string>();
 }
 
 std::string fitted(Json& whole, const std::vector<std::vector<Spare>>& turns, std::size_t bound)

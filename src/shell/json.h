@@ -26,6 +26,9 @@ inline Json parseJson(std::string_view text)
     return readJson(readable(text));
 }
 
+/// The same for a document that should hold one text alone: anything else is not built, whatever its size.
+std::optional<std::string> parseJsonText(std::string_view text);
+
 inline std::string jsonText(const Json& value)
 {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);

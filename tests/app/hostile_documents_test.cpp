@@ -3,6 +3,7 @@
 #include "host/disk_files.h"
 #include "level/level_scene.h"
 #include "map/map_scene.h"
+#include "shell/documents.h"
 #include "shell/json.h"
 #include "support/bounded.h"
 #include "support/game_rig.h"
@@ -168,6 +169,32 @@ TEST(HostileDocuments, OneBadPieceOfASaveCostsOnlyItselfAndNoShapeHoldsTheStart)
     };
     for (const auto& [what, text, expected] : cases)
         EXPECT_EQ(startOn(text), expected) << what;
+}
+
+TEST(HostileDocuments, ATablesCopyThatHoldsNoTextIsNotBuiltInMemory)
+{
+    std::string records = "[";
+    while (records.size() < shell::tableCopyCeiling - 3)
+        records += "{},";
+    records += "{}]";
+    for (const std::string name : {"prms", "housez"}) {
+        SCOPED_TRACE(name);
+        const ScratchFolder folder;
+        host::DiskFiles files(resources, folder.path);
+        files.write(name, records);
+        const int ended = runBounded(
+            [&] {
+                headless::Host host;
+                host.http.replies["prms.tsv"] = host.http.replies["houses.tsv"] = {.error = "no connection"};
+                app::App game(host.stage, host.platform(files));
+                host.stage.lifecycle(Lifecycle::start);
+                host.wait(1s);
+                host.stage.lifecycle(Lifecycle::exit);
+                return 0;
+            },
+            {.time = 30s, .bytes = 64L << 20});
+        EXPECT_EQ(ended, 0) << tookTooLong << " took too long, " << grewTooLarge << " grew too large";
+    }
 }
 
 } // namespace

@@ -11,46 +11,51 @@
 namespace playtest::bench {
 namespace {
 
-/// A shape of document that a reading may stumble on: its piece, and what closes each, repeated as often as the size
+/// A shape of value that a reading may stumble on: its piece, and what closes each, repeated as often as the size
 /// allows, around what stands in the middle.
 struct Shape {
     const char* name;
-    std::string_view head, piece, middle, closing = "", tail = "}";
+    std::string_view head, piece, middle, closing = "", tail = "";
 };
 
 constexpr Shape shapes[] = {
-    {"empty records", R"({"gold":1,"pets":[)", "{},", "{}]"},
-    {"empty lists", R"({"gold":1,"pets":[)", "[],", "[]]"},
-    {"records within records", R"({"gold":1,"pets":)", R"({"a":)", "1", "}"},
-    {"lists within lists", R"({"gold":1,"pets":)", "[", "1", "]"},
-    {"members", R"({"gold":1,"pets":{)", R"("a":{},)", R"("b":{}})"},
-    {"members given twice", R"({"gold":1,)", R"("pets":{},)", R"("pets":{})"},
-    {"numbers beyond range", R"({"gold":1,"pets":[)", "1e999,", "1]"},
-    {"one long number", R"({"gold":1,"pets":)", "9", ""},
-    {"bad escapes", R"({"gold":1,"pets":")", R"(\q\u12\ud800)", R"(")"},
-    {"bad bytes", R"({"gold":1,"pets":")", "\xff\xfe", R"(")"},
+    {"empty records", "[", "{},", "{}", "", "]"},
+    {"empty lists", "[", "[],", "[]", "", "]"},
+    {"records within records", "", R"({"a":)", "1", "}"},
+    {"lists within lists", "", "[", "1", "]"},
+    {"members", "{", R"("a":{},)", R"("b":{})", "", "}"},
+    {"members given twice", "{", R"("a":{},)", R"("a":{})", "", "}"},
+    {"numbers beyond range", "[", "1e999,", "1", "", "]"},
+    {"one long number", "", "9", ""},
+    {"bad escapes", R"(")", R"(\q\u12\ud800)", R"(")"},
+    {"bad bytes", R"(")", "\xff\xfe", R"(")"},
 };
 
-/// The shape filling at most `size` bytes.
-std::string made(const Shape& shape, std::size_t size)
+/// The shape filling at most `size` bytes, within what stands around it.
+std::string made(const Shape& shape, std::size_t size, std::string_view before, std::string_view after)
 {
-    const std::size_t count = (size - shape.head.size() - shape.middle.size() - shape.tail.size()) /
-                              (shape.piece.size() + shape.closing.size());
-    std::string text(shape.head);
+    const std::size_t count =
+        (size - before.size() - after.size() - shape.head.size() - shape.middle.size() - shape.tail.size()) /
+        (shape.piece.size() + shape.closing.size());
+    std::string text(before);
+    text += shape.head;
     for (std::size_t i = 0; i < count; ++i)
         text += shape.piece;
     text += shape.middle;
     for (std::size_t i = 0; i < count; ++i)
         text += shape.closing;
-    return text += shape.tail;
+    text += shape.tail;
+    return text += after;
 }
 
 /// The slowest shape for a reading, in ms, of the median of three readings.
-std::pair<std::string, double> slowest(std::size_t size, const std::function<void(const std::string&)>& read)
+std::pair<std::string, double> slowest(std::size_t size, bool alone,
+                                       const std::function<void(const std::string&)>& read)
 {
     std::pair<std::string, double> worst{"", 0};
     for (const Shape& shape : shapes) {
-        const std::string text = made(shape, size);
+        // A member of a record, as the save would hold it, or the whole of a table's copy.
+        const std::string text = alone ? made(shape, size, "", "") : made(shape, size, R"({"gold":1,"pets":)", "}");
         Samples times;
         for (int turn = 0; turn < 3; ++turn) {
             const auto began = std::chrono::steady_clock::now();
@@ -71,7 +76,7 @@ std::vector<Reading> documentReadings()
     std::vector<Reading> readings;
     const auto measure = [&](std::string document, std::size_t size,
                              const std::function<void(const std::string&)>& read) {
-        auto [shape, time] = slowest(size, read);
+        auto [shape, time] = slowest(size, document == tableCopy, read);
         readings.push_back({std::move(document), std::move(shape), time});
     };
     measure("the save", mostDocument, [](const std::string& text) { shell::decodeProfile(text); });
@@ -82,7 +87,7 @@ std::vector<Reading> documentReadings()
         } catch (const std::runtime_error&) {
         }
     });
-    measure(std::string(tableCopy), mostTable, [](const std::string& text) { shell::parseJson(text); });
+    measure(std::string(tableCopy), mostTable, [](const std::string& text) { shell::parseJsonText(text); });
     return readings;
 }
 
