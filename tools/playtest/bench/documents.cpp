@@ -19,16 +19,11 @@ struct Shape {
 };
 
 constexpr Shape shapes[] = {
-    {"empty records", "[", "{},", "{}", "", "]"},
-    {"empty lists", "[", "[],", "[]", "", "]"},
-    {"records within records", "", R"({"a":)", "1", "}"},
-    {"lists within lists", "", "[", "1", "]"},
-    {"members", "{", R"("a":{},)", R"("b":{})", "", "}"},
-    {"members given twice", "{", R"("a":{},)", R"("a":{})", "", "}"},
-    {"numbers beyond range", "[", "1e999,", "1", "", "]"},
-    {"one long number", "", "9", ""},
-    {"bad escapes", R"(")", R"(\q\u12\ud800)", R"(")"},
-    {"bad bytes", R"(")", "\xff\xfe", R"(")"},
+    {"empty records", "[", "{},", "{}", "", "]"},         {"empty lists", "[", "[],", "[]", "", "]"},
+    {"nested records", "", R"({"a":)", "1", "}"},         {"nested lists", "", "[", "1", "]"},
+    {"members", "{", R"("a":{},)", R"("b":{})", "", "}"}, {"members twice", "{", R"("a":{},)", R"("a":{})", "", "}"},
+    {"huge numbers", "[", "1e999,", "1", "", "]"},        {"a long number", "", "9", ""},
+    {"bad escapes", R"(")", R"(\q\u12\ud800)", R"(")"},   {"bad bytes", R"(")", "\xff\xfe", R"(")"},
 };
 
 /// The shape filling at most `size` bytes, within what stands around it.
@@ -80,7 +75,7 @@ std::vector<Reading> documentReadings()
         readings.push_back({std::move(document), std::move(shape), time});
     };
     measure("the save", mostDocument, [](const std::string& text) { shell::decodeProfile(text); });
-    measure("settings, loader_data", mostDocument, [](const std::string& text) { shell::parseJson(text); });
+    measure("settings/loader_data", mostDocument, [](const std::string& text) { shell::parseJson(text); });
     measure("--config", mostDocument, [](const std::string& text) {
         try {
             shell::parseSettings(text);
