@@ -2,8 +2,13 @@
 
 #include "stage/utf8.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace shell {
 namespace {
@@ -38,6 +43,197 @@ bool isLow(std::optional<unsigned> unit)
     return unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
 }
 
+bool isDigit(char letter)
+{
+    return letter >= '0' && letter <= '9';
+}
+
+/// The escape at the start of `text`, which begins with its backslash, as it is kept: one that JSON does not know,
+/// and the escape of half a surrogate pair, stand for U+FFFD. Gives the bytes that it takes.
+std::size_t keepEscape(std::string_view text, std::string& kept)
+{
+    if (text.size() < 2) {
+        // The text ends within its string, which no reading can mend.
+        kept += text;
+        return text.size();
+    }
+    if (text[1] == 'u') {
+        const auto unit = unitAt(text);
+        if (!unit) {
+            // Its digits go with it, as far as there are any.
+            std::size_t taken = 2;
+            while (taken < std::min<std::size_t>(text.size(), 5) &&
+                   std::isxdigit(static_cast<unsigned char>(text[taken])))
+                ++taken;
+            kept += escapedReplacement;
+            return taken;
+        }
+        const bool pair = isHigh(unit) && isLow(unitAt(text.substr(6)));
+        const bool half = !pair && (isHigh(unit) || isLow(unit));
+        const std::size_t taken = pair ? 12 : 6;
+        kept += half ? escapedReplacement : text.substr(0, taken);
+        return taken;
+    }
+    if (std::string_view("\"\\/bfnrt").find(text[1]) != std::string_view::npos) {
+        kept += text.substr(0, 2);
+        return 2;
+    }
+    kept += escapedReplacement;
+    return 1 + stage::utf8Piece(text.substr(1)).length;
+}
+
+/// The length of the number at the start of `text`, with whatever else may stand in one.
+std::size_t numberLength(std::string_view text)
+{
+    const auto end = std::ranges::find_if(text, [](char letter) {
+        return !isDigit(letter) && std::string_view("+-.eE").find(letter) == std::string_view::npos;
+    });
+    return end - text.begin();
+}
+
+/// The number as a double can hold it, and one beyond its range at its edge. Only a long number is rewritten, from
+/// its first digits, so that no length of digits costs more than its reading.
+void keepNumber(std::string_view number, std::string& kept)
+{
+    constexpr std::size_t longest = 64;
+    constexpr std::string_view edge = "1.7976931348623157e308";
+    std::string_view rest = number;
+    const bool negative = rest.starts_with('-');
+    rest.remove_prefix(negative);
+    const auto digitsAt = [&] {
+        const std::string_view digits = rest.substr(0, std::ranges::find_if_not(rest, isDigit) - rest.begin());
+        rest.remove_prefix(digits.size());
+        return digits;
+    };
+    const std::string_view whole = digitsAt();
+    const bool pointed = rest.starts_with('.');
+    rest.remove_prefix(pointed);
+    const std::string_view fraction = digitsAt();
+    const bool marked = rest.starts_with('e') || rest.starts_with('E');
+    rest.remove_prefix(marked);
+    const bool lessened = marked && rest.starts_with('-');
+    rest.remove_prefix(marked && (rest.starts_with('-') || rest.starts_with('+')));
+    std::string_view exponent = digitsAt();
+    // What JSON does not write as a number is left for the reading to refuse.
+    if (!rest.empty() || whole.empty() || (pointed && fraction.empty()) || (marked && exponent.empty())) {
+        kept += number;
+        return;
+    }
+    const std::size_t leading = std::min(whole.find_first_not_of('0'), whole.size());
+    const std::size_t zeros = leading < whole.size() ? 0 : std::min(fraction.find_first_not_of('0'), fraction.size());
+    if (leading == whole.size() && zeros == fraction.size()) {
+        kept += number.size() <= longest ? number : "0";
+        return;
+    }
+
+    // The number lies from 10^(power - 1) to 10^power.
+    constexpr long farthest = 100'000;
+    exponent.remove_prefix(std::min(exponent.find_first_not_of('0'), exponent.size()));
+    long power = exponent.size() > 6 ? farthest : exponent.empty() ? 0 : std::stol(std::string(exponent));
+    power =
+        std::clamp((lessened ? -power : power) + static_cast<long>(whole.size() - leading) - static_cast<long>(zeros),
+                   -farthest, farthest);
+    constexpr long widest = std::numeric_limits<double>::max_exponent10 + 1;
+    if (power > widest) {
+        kept += negative ? "-" : "";
+        kept += edge;
+        return;
+    }
+    if (number.size() <= longest && power < widest) {
+        kept += number;
+        return;
+    }
+    std::string shortened(number);
+    if (number.size() > longest) {
+        // The digits after the first ones only round; the last one kept carries that there were more.
+        constexpr std::size_t significant = 40;
+        const std::string digits = std::string(whole.substr(leading)) + std::string(fraction.substr(zeros));
+        shortened = fmt::format("{}0.{}{}e{}", negative ? "-" : "", digits.substr(0, significant),
+                                digits.find_first_not_of('0', significant) != digits.npos ? "1" : "", power);
+    }
+    if (!std::isfinite(std::strtod(shortened.c_str(), nullptr)))
+        shortened = fmt::format("{}{}", negative ? "-" : "", edge);
+    kept += shortened;
+}
+
+/// Builds the document from the reader's events, each at once in its place, and leaves out what lies too deep.
+class Builder : public nlohmann::json_sax<Json> {
+public:
+    explicit Builder(std::optional<std::string>* twice, bool textAlone = false) : twice_(twice), textAlone_(textAlone)
+    {
+    }
+
+    Json document;
+
+    bool null() override { return place(nullptr); }
+    bool boolean(bool value) override { return place(value); }
+    bool number_integer(number_integer_t value) override { return place(value); }
+    bool number_unsigned(number_unsigned_t value) override { return place(value); }
+    bool number_float(number_float_t value, const string_t&) override { return place(value); }
+    bool string(string_t& value) override { return place(std::move(value)); }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return open(Json::object()); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(Json::array()); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    bool key(string_t& key) override
+    {
+        if (!kept())
+            return true;
+        Json& object = *open_.back();
+        if (twice_ && open_.size() == 1 && !*twice_ && object.contains(key))
+            *twice_ = key;
+        member_ = &object[key];
+        return true;
+    }
+
+private:
+    static constexpr std::size_t deepest = 64;
+
+    bool kept() const { return skipped_ == 0 && open_.size() < deepest; }
+
+    /// The value's place: the document, the member whose key was read last, or the end of the array.
+    Json* place(Json value)
+    {
+        if (!kept())
+            return nullptr;
+        if (open_.empty())
+            return &(document = std::move(value));
+        if (Json& within = *open_.back(); within.is_array()) {
+            within.push_back(std::move(value));
+            return &within.back();
+        }
+        return &(*member_ = std::move(value));
+    }
+
+    bool open(Json container)
+    {
+        // A text alone holds no record or list.
+        if (textAlone_)
+            return false;
+        // Only the innermost open container grows, so the others stay where they are.
+        if (Json* placed = place(std::move(container)))
+            open_.push_back(placed);
+        else
+            ++skipped_;
+        return true;
+    }
+
+    bool close()
+    {
+        skipped_ > 0 ? void(--skipped_) : open_.pop_back();
+        return true;
+    }
+
+    std::optional<std::string>* twice_;
+    bool textAlone_;
+    std::vector<Json*> open_;
+    Json* member_ = nullptr;
+    std::size_t skipped_ = 0;
+};
+
 /// The bytes that the whole's text loses when the spare is spent; a member that is left out takes its comma along.
 std::size_t roomOf(const Spare& spare)
 {
@@ -56,32 +252,49 @@ std::string readable(std::string_view text)
     bool inString = false;
     for (std::size_t at = 0, taken = 0; at < text.size(); at += taken) {
         const std::string_view rest = text.substr(at);
-        if (rest.starts_with("\\u")) {
-            const auto unit = unitAt(rest);
-            const bool pair = isHigh(unit) && isLow(unitAt(rest.substr(6)));
-            const bool half = !pair && (isHigh(unit) || isLow(unit));
-            // Any other escape is plain text after its "\u".
-            taken = pair ? 12 : half ? 6 : 2;
-            kept += half ? escapedReplacement : rest.substr(0, taken);
-        } else if (rest.size() > 1 && rest[0] == '\\' && static_cast<unsigned char>(rest[1]) < 0x80) {
-            // Such as "\\", whose second backslash begins no escape.
-            taken = 2;
-            kept += rest.substr(0, taken);
-        } else if (inString && static_cast<unsigned char>(rest[0]) < 0x20) {
+        const auto first = static_cast<unsigned char>(rest[0]);
+        if (inString && first == '\\') {
+            taken = keepEscape(rest, kept);
+        } else if (inString && first < 0x20) {
             // A raw control character, such as a line break, may not stand in a string; its escape may.
             constexpr std::string_view digits = "0123456789abcdef";
             taken = 1;
             kept += "\\u00";
-            kept += digits[rest[0] >> 4];
-            kept += digits[rest[0] & 0xf];
-        } else {
+            kept += digits[first >> 4];
+            kept += digits[first & 0xf];
+        } else if (inString) {
             const stage::Utf8Piece piece = stage::utf8Piece(rest);
             kept += piece.valid ? rest.substr(0, piece.length) : replacement;
             taken = piece.length;
-            inString ^= rest[0] == '"';
+            inString = first != '"';
+        } else if (first == '-' || isDigit(rest[0])) {
+            taken = numberLength(rest);
+            keepNumber(rest.substr(0, taken), kept);
+        } else {
+            // Between texts only ASCII has a meaning, and of its control characters only the spaces.
+            taken = 1;
+            if (first < 0x7f && (first >= 0x20 || std::string_view("\t\n\r").find(rest[0]) != std::string_view::npos))
+                kept += rest[0];
+            inString = first == '"';
         }
     }
     return kept;
+}
+
+Json readJson(std::string_view text, std::optional<std::string>* twice)
+{
+    Builder builder(twice);
+    if (!Json::sax_parse(text, &builder))
+        return Json(Json::value_t::discarded);
+    return std::move(builder.document);
+}
+
+std::optional<std::string> parseJsonText(std::string_view text)
+{
+    Builder builder(nullptr, true);
+    if (!Json::sax_parse(readable(text), &builder) || !builder.document.is_string())
+        return std::nullopt;
+    return builder.document.get<std::string>();
 }
 
 std::string fitted(Json& whole, const std::vector<std::vector<Spare>>& turns, std::size_t bound)

@@ -10,17 +10,24 @@ namespace shell {
 
 using Json = nlohmann::json;
 
-/// The text with each piece that is not UTF-8, and each escape of half a surrogate pair, replaced by U+FFFD, so that
-/// one text that cannot be read costs only itself. Escapes are told apart from text but not checked otherwise.
+/// The text with each piece that could cost the whole document made harmless, so that it costs only itself. In a
+/// text: bytes that are not UTF-8, a broken escape or the escape of half a surrogate pair become U+FFFD. Between
+/// texts: a control or non-ASCII byte is left out, and a number beyond the range of a double is brought to its edge.
 std::string readable(std::string_view text);
 
-/// Damaged text gives a value that is of no type. Nesting deep enough to exhaust the stack is cut off.
-inline Json parseJson(const std::string& text)
+/// The document that `text` holds as it stands, in time that grows with its length whatever its shape, or a value of
+/// no type when it is not one JSON document. Nesting deep enough to exhaust the stack is left out. Of a key that an
+/// object gives twice the last value stands; `twice`, when given, learns the first such key of the outermost object.
+Json readJson(std::string_view text, std::optional<std::string>* twice = nullptr);
+
+/// A document that anyone could have written, read as far as it can be.
+inline Json parseJson(std::string_view text)
 {
-    constexpr int deepest = 64;
-    return Json::parse(
-        readable(text), [](int depth, auto, auto&) { return depth < deepest; }, false);
+    return readJson(readable(text));
 }
+
+/// The same for a document that should hold one text alone: anything else is not built, whatever its size.
+std::optional<std::string> parseJsonText(std::string_view text);
 
 inline std::string jsonText(const Json& value)
 {

@@ -38,9 +38,9 @@ std::optional<std::string> faultIn(const Shell& shell, const HttpReply& reply, c
 
 void loadOfflineCopy(Shell& shell, const RemoteTable& table)
 {
-    const Json copy = parseJson(shell.documents.readIfThere(table.offlineCopy, tableCopyCeiling));
+    const auto text = parseJsonText(shell.documents.readIfThere(table.offlineCopy, tableCopyCeiling));
     shell.print(fmt::format("--loading offline {} instead!", table.name));
-    if (const auto* text = copy.get_ptr<const std::string*>(); text && !table.faultIn(*text, shell.data_obj))
+    if (text && !table.faultIn(*text, shell.data_obj))
         (shell.data_obj.*table.load)(*text);
 }
 

@@ -1,19 +1,15 @@
 #include "shell/settings.h"
 
 #include "shell/documents.h"
+#include "shell/json.h"
 #include "stage/console_text.h"
-
-#include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
-#include <set>
+#include <fmt/core.h>
 
 namespace shell {
 namespace {
-
-using Json = nlohmann::json;
 
 /// From "host:port", or from "host" when there is a usual port.
 std::optional<Endpoint> splitEndpoint(std::string_view text, int port = 0)
@@ -58,19 +54,11 @@ std::runtime_error mustBe(std::string_view key, std::string_view what)
     return std::runtime_error(fmt::format("the setting \"{}\" must be {}", key, what));
 }
 
-/// The parser keeps the last of two keys that are the same, so they are caught as they are read.
+/// Of two keys that are the same the reading keeps the last, so they are caught as they are read.
 Json parseOnce(const std::string& json)
 {
-    std::set<std::string> keys;
     std::optional<std::string> twice;
-    Json object = Json::parse(
-        json,
-        [&](int depth, Json::parse_event_t event, const Json& parsed) {
-            if (depth == 1 && event == Json::parse_event_t::key && !keys.insert(parsed.get<std::string>()).second)
-                twice = twice.value_or(parsed.get<std::string>());
-            return true;
-        },
-        false);
+    Json object = readJson(json, &twice);
     if (!object.is_object())
         throw std::runtime_error("the settings must be one JSON object");
     if (twice)

@@ -3,11 +3,13 @@
 #include "host/disk_files.h"
 #include "level/level_scene.h"
 #include "map/map_scene.h"
+#include "shell/documents.h"
 #include "shell/json.h"
 #include "support/bounded.h"
 #include "support/game_rig.h"
 #include "support/scratch_folder.h"
 
+#include <fmt/core.h>
 #include <sys/stat.h>
 
 #include <gmock/gmock.h>
@@ -85,6 +87,114 @@ TEST(HostileDocuments, NeitherHoldTheStartNorFillTheMemoryAndTheSaveIsKept)
             else
                 EXPECT_EQ(saved->gold, 4321);
         }
+}
+
+/// What a start leaves of a save with one bad piece: the gold, the wins and whether the save was set aside.
+struct Kept {
+    std::int64_t gold = 0;
+    std::size_t wins = 0;
+    bool setAside = false;
+    bool operator==(const Kept&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Kept& kept)
+{
+    return out << "gold " << kept.gold << ", " << kept.wins << " wins" << (kept.setAside ? ", set aside" : "");
+}
+
+Kept startOn(const std::string& save)
+{
+    const ScratchFolder folder;
+    host::DiskFiles files(resources, folder.path);
+    files.write("raduva_v3", save);
+    const int ended = runBounded(
+        [&] {
+            headless::Host host;
+            host.http.replies["prms.tsv"] = host.http.replies["houses.tsv"] = {.error = "no connection"};
+            app::App game(host.stage, host.platform(files));
+            host.stage.lifecycle(Lifecycle::start);
+            host.wait(1s);
+            host.stage.lifecycle(Lifecycle::exit);
+            return 0;
+        },
+        {.time = 30s});
+    if (ended != 0)
+        return {.gold = ended == tookTooLong ? -2 : -3};
+    const auto saved = shell::decodeProfile(host::readFile(folder.path / "raduva_v3"));
+    if (!saved)
+        return {.gold = -1};
+    return {saved->gold,
+            static_cast<std::size_t>(
+                std::ranges::count_if(saved->items, [](const auto& item) { return item.first.ends_with("_win"); })),
+            exists(folder.path / "raduva_v3.damaged")};
+}
+
+TEST(HostileDocuments, OneBadPieceOfASaveCostsOnlyItselfAndNoShapeHoldsTheStart)
+{
+    const auto save = [](std::string_view gold, std::string_view piece) {
+        return fmt::format(R"({{"gold":{},"start_gold":1,{}"items":{{"level_v1_win":1,"level_v2_win":1}}}})", gold,
+                           piece);
+    };
+    const std::string digits(10'000, '7');
+    std::string empties;
+    for (int i = 0; i < 300'000; ++i)
+        empties += "{},";
+    const Kept kept{4321, 2}, highest{1'000'000'000, 2}, none{0, 2};
+    const std::tuple<std::string, std::string, Kept> cases[] = {
+        {"a number too large where nothing reads it", save("4321", R"("pets":1e309,)"), kept},
+        {"a number too small where nothing reads it", save("4321", R"("pets":[-1e400],)"), kept},
+        {"ten thousand digits where nothing reads it", save("4321", R"("pets":)" + digits + ","), kept},
+        {"an exponent of twenty digits", save("4321", R"("pets":{"a":2e99999999999999999999},)"), kept},
+        {"a number too large as the tank", save("4321", R"("elix":1e309,"elix_max":-1e309,)"), kept},
+        {"a number too large as the gold", save("1e309", ""), highest},
+        {"ten thousand digits as the gold", save(digits, ""), highest},
+        {"a number too small as the gold", save("-1e400", ""), none},
+        {"an escape of a byte that is not UTF-8", save("4321", "\"note\":\"a\\\xff\","), kept},
+        {"an escape of a line feed", save("4321", "\"note\":\"a\\\nb\","), kept},
+        {"an escape of a tab", save("4321", "\"note\":\"a\\\tb\","), kept},
+        {"an escape of an accent", save("4321", "\"note\":\"\\\xc3\xa9\","), kept},
+        {"an escape that is not one", save("4321", R"("note":"\x41",)"), kept},
+        {"a short escape of a code", save("4321", R"("note":"\u12",)"), kept},
+        {"an escape of a code with a letter that is no digit", save("4321", R"("note":"\u12G4",)"), kept},
+        {"a raw control byte between members", save("4321", "\x01\"note\":1,\x7f"), kept},
+        {"a byte that is not UTF-8 between members", save("4321", "\"note\":1\xff,"), kept},
+        {"a string of bad escapes where the game reads",
+         R"({"gold":4321,"start_gold":1,"cur_loc":{"loc":"\q\u1","lvl":"\)"
+         "\x01"
+         R"("},"items":{"level_v1_win":1,"level_v2_win":1}})",
+         kept},
+        {"three hundred thousand empty records", save("4321", R"("pets":[)" + empties + "{}],"), kept},
+        {"a save cut short", save("4321", "").substr(0, 30), {300, 0, true}},
+        {"a save that does not close what it opens", save("4321", R"("pets":[},)"), {300, 0, true}},
+    };
+    for (const auto& [what, text, expected] : cases)
+        EXPECT_EQ(startOn(text), expected) << what;
+}
+
+TEST(HostileDocuments, ATablesCopyThatHoldsNoTextIsNotBuiltInMemory)
+{
+    std::string records = "[";
+    while (records.size() < shell::tableCopyCeiling - 3)
+        records += "{},";
+    records += "{}]";
+    for (const std::string name : {"prms", "housez"}) {
+        SCOPED_TRACE(name);
+        const ScratchFolder folder;
+        host::DiskFiles files(resources, folder.path);
+        files.write(name, records);
+        const int ended = runBounded(
+            [&] {
+                headless::Host host;
+                host.http.replies["prms.tsv"] = host.http.replies["houses.tsv"] = {.error = "no connection"};
+                app::App game(host.stage, host.platform(files));
+                host.stage.lifecycle(Lifecycle::start);
+                host.wait(1s);
+                host.stage.lifecycle(Lifecycle::exit);
+                return 0;
+            },
+            {.time = 30s, .bytes = 64L << 20});
+        EXPECT_EQ(ended, 0) << tookTooLong << " took too long, " << grewTooLarge << " grew too large";
+    }
 }
 
 } // namespace

@@ -95,6 +95,8 @@ TEST_F(Loader, ItsDataIsCreatedOnceAndCountsAsEmptyWhenDamagedOrUnwritable)
     files.write("loader_data", R"({"filesLoaded":{"part3.zip":true},"by":"\ud800)"
                                "\xff\xfe\"}");
     EXPECT_THAT(shell.documents.initLoaderData().filesLoaded, ElementsAre("part3.zip"));
+    files.write("loader_data", R"({"filesLoaded":{"part1.zip":true,"x":-1e400,"part2.zip":true},"at":1e999})");
+    EXPECT_THAT(shell.documents.initLoaderData().filesLoaded, ElementsAre("part1.zip", "part2.zip"));
 }
 
 TEST_F(Loader, WhatItsDataWritesItReadsBackHoweverFullTheDataItWasGiven)

@@ -235,9 +235,41 @@ TEST(SavedText, WhatCannotBeReadBecomesAReplacementCharacterAndTheRestStays)
         {R"(\\ud800)", R"(\ud800)"},
         {"line\nbreak\x01", "line\nbreak\x01"},
         {"say \\\"hi\\\"\t", "say \"hi\"\t"},
+        {R"(\x41 \q)", "�41 �"},
+        {R"(\u12)", "�"},
+        {R"(\u12G4)", "�G4"},
+        {"\\\n\\\t.", "��."},
+        {"\\\xff\\\xc3\xa9", "��"},
     };
     for (const auto& [read, kept] : readAndKept)
         EXPECT_EQ(parseJson(R"({"a":")" + read + R"(","b":1})"), Json({{"a", kept}, {"b", 1}})) << read;
+}
+
+TEST(SavedText, ANumberBeyondTheRangeOfADoubleStandsAtItsEdgeAndALongOneIsReadFromItsFirstDigits)
+{
+    const double most = std::numeric_limits<double>::max();
+    const std::string nines(10'000, '9');
+    const std::pair<std::string, Json> readAndKept[] = {
+        {"1e309", most},
+        {"-1e400", -most},
+        {"2e99999999999999999999", most},
+        {nines, most},
+        {"-" + nines, -most},
+        {"1e-400", 0},
+        {"-2E-99999999999999999999", 0},
+        {"0." + nines, 1},
+        {"1" + std::string(400, '0') + "e-00000000000000000000400", 1},
+        {"0." + std::string(9'000, '0') + "15e9001", 1.5},
+        {"1" + std::string(307, '0') + ".5", 1e307},
+        {"17976931348623158" + std::string(292, '0'), most},
+        {"12345678901234567890123", 1.2345678901234568e22},
+        {"-4321", -4321},
+        {"0.25", 0.25},
+    };
+    for (const auto& [read, kept] : readAndKept)
+        EXPECT_EQ(parseJson(R"({"a":)" + read + R"(,"b":1})"), Json({{"a", kept}, {"b", 1}})) << read.substr(0, 40);
+    EXPECT_TRUE(parseJson(R"({"a":1.})").is_discarded()) << "what is no number is not made one";
+    EXPECT_TRUE(parseJson(R"({"a":-})").is_discarded());
 }
 
 TEST(Profile, ANewCounterStartsAtOneWhateverTheStep)

@@ -50,8 +50,8 @@ void addBench(CLI::App& tool, int& exitCode)
 {
     const auto probe = std::make_shared<std::string>(), only = std::make_shared<std::string>();
     CLI::App& command = *tool.add_subcommand("bench", "Measure frames, loading and memory with the real renderer");
-    command.add_option("--only", *only, "Only one part: frames, loading, textures, memory or idle")
-        ->check(CLI::IsMember({"frames", "loading", "textures", "memory", "idle"}));
+    command.add_option("--only", *only, "Only one part: frames, loading, textures, memory, idle or documents")
+        ->check(CLI::IsMember({"frames", "loading", "textures", "memory", "idle", "documents"}));
     command.add_option("--probe", *probe)->group("");
     command.callback([probe, only, &exitCode] { exitCode = benchmark(*probe, *only); });
 }

@@ -51,6 +51,15 @@ double bareFrameTime();
 /// In MB: for the game the resident size after each location of a whole campaign, and last the peak; the bare
 /// program's peak before and after.
 Turns memoryUse();
+struct Reading {
+    std::string document, shape;
+    double time;
+};
+/// For each kind of document, of the largest that it may be: the slowest reading of the shapes that a reading may
+/// stumble on, and that shape.
+std::vector<Reading> documentReadings();
+inline constexpr std::string_view tableCopy = "a table's copy";
+
 /// The game in a window left alone on a scene ("title", "map" or "level"), measuring its share of a core.
 void probeIdle(const std::string& scene);
 /// For each of those scenes: the process's time on the processor over the time on the clock, the median of turns.

@@ -80,6 +80,13 @@ void reportIdle()
         atMost("idle, share of a core: " + scene, share, mostShare.at(scene), "");
 }
 
+void reportDocuments()
+{
+    // A table may be four times the size of the other documents.
+    for (const auto& [document, shape, time] : documentReadings())
+        atMost(fmt::format("reading {}: {}", document, shape), time, document == tableCopy ? 250 : 100, "ms");
+}
+
 } // namespace
 
 int benchmark(const std::string& probe, const std::string& only)
@@ -101,6 +108,7 @@ int benchmark(const std::string& probe, const std::string& only)
     });
     part("memory", reportMemory);
     part("idle", reportIdle);
+    part("documents", reportDocuments);
     return 0;
 }
 
