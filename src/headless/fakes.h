@@ -39,12 +39,15 @@ public:
     /// Resources with other content than the baked one; without content, missing.
     std::map<std::string, std::optional<std::string>> replaced;
     bool diskFull = false;
+    /// What a disk's folder takes, less what a write adds while it is under way.
+    std::size_t nameLimit = 237;
 
     bool exists(const FilePath& file) const override;
     std::string read(const FilePath& file, std::size_t limit = SIZE_MAX) const override;
     bool write(const std::string& name, std::string_view content) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& name) override { return documents.erase(name) > 0; }
+    std::size_t longestName() const override { return nameLimit; }
 
 private:
     std::filesystem::path resources_;

@@ -18,7 +18,9 @@ T* topmostInSight(Stage& stage, auto matches)
 
 std::filesystem::path buildFolder()
 {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    static const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return folder;
 }
 
 Host::Host(Vec size, std::uint64_t seed) : stage(files, size, seed) {}

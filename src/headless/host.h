@@ -7,7 +7,8 @@
 
 namespace headless {
 
-/// The folder that holds the baked "resources", "host" and "packs": the one above the running program's.
+/// The folder that holds the baked "resources", "host" and "packs": the one above the running program's. It is found
+/// at the first call and kept, since in a mount namespace of its own the program's path may lead elsewhere.
 std::filesystem::path buildFolder();
 
 class Host {

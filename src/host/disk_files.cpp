@@ -1,5 +1,6 @@
 #include "host/disk_files.h"
 
+#include <climits>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -9,9 +10,16 @@ namespace host {
 
 using namespace stage;
 
+namespace {
+
+/// What a file is called while it is being written: its name, a dot, six random letters and the ending.
+constexpr std::string_view draftMark = ".XXXXXX";
+
+} // namespace
+
 PendingFile::PendingFile(Path target)
     : target_(std::move(target)),
-      draft_(fmt::format("{}.XXXXXX{}", target_.string(), unfinishedEnding)),
+      draft_(fmt::format("{}{}{}", target_.string(), draftMark, unfinishedEnding)),
       descriptor_(mkostemps(draft_.data(), unfinishedEnding.size(), O_CLOEXEC)),
       sound_(descriptor_ >= 0)
 {
@@ -157,6 +165,15 @@ bool DiskFiles::rename(const std::string& from, const std::string& to)
 bool DiskFiles::remove(const std::string& name)
 {
     return unlink((documents_ / name).c_str()) == 0;
+}
+
+std::size_t DiskFiles::longestName() const
+{
+    // A folder without a limit of its own takes what the system's calls take; one that cannot say is like most.
+    errno = 0;
+    const long folderLimit = pathconf(documents_.c_str(), _PC_NAME_MAX);
+    const std::size_t longest = folderLimit > 0 ? folderLimit : errno == 0 ? PATH_MAX : NAME_MAX;
+    return longest - std::min(longest, draftMark.size() + unfinishedEnding.size());
 }
 
 } // namespace host

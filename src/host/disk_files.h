@@ -51,6 +51,7 @@ public:
     bool write(const std::string& name, std::string_view content) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& name) override;
+    std::size_t longestName() const override;
 
 private:
     Path resources_, documents_;

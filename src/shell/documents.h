@@ -17,6 +17,9 @@ inline constexpr std::array<std::string_view, 5> ownDocuments{"settings", "loade
 /// Endings of the names that the game gives: what is still being written, what was set aside (".damaged2" too), and
 /// the packs. The save file's name holds none of them anywhere.
 inline constexpr std::array<std::string_view, 3> ownEndings{".unfinished", ".damaged", ".zip"};
+/// The most that the game adds to a name of its own: a damaged document is kept with ".damaged" added, or with
+/// ".damaged2" and on when that is taken, up to ".damaged99".
+inline constexpr std::size_t longestOwnEnding = std::string_view(".damaged99").size();
 
 /// Which art packs are in place.
 struct LoaderData {

@@ -61,6 +61,36 @@ Row rowNames(const std::vector<Row>& rows)
     return names;
 }
 
+/// A global table that gives every booster offer and dragon level that the game can read has some 550 rows, ours
+/// fewer than 50. A table full of rows that the game does not know is refused whole: the game would keep all of
+/// them, a house's names once for each house.
+constexpr std::size_t mostRows = 1000, longestName = 100;
+
+/// Counted before the table is cut up, which takes many times its size.
+std::optional<std::string> faultInLength(std::string_view table)
+{
+    std::size_t lines = 0;
+    for (std::size_t start = 0; start < table.size();) {
+        const std::size_t end = std::min(table.find('\n', start), table.size());
+        lines += end > start;
+        start = end + 1;
+    }
+    if (lines > mostRows + 1)
+        return fmt::format("it has {} rows, more than the {} allowed", lines - 1, mostRows);
+    return std::nullopt;
+}
+
+/// The first name that comes a second time, or that is too long.
+std::optional<std::string> faultInNames(const Row& names)
+{
+    if (const auto name = givenTwice(names))
+        return *name + " is given twice";
+    const auto tooLong = std::ranges::find_if(names, [](const std::string& name) { return name.size() > longestName; });
+    if (tooLong != names.end())
+        return fmt::format("{} is a name of more than {} bytes", printable(*tooLong, 60), longestName);
+    return std::nullopt;
+}
+
 /// A parameter's values that the game can play with. The shipped tables lie well inside: a least value is what play
 /// needs, and a most one is five to a hundred times the largest shipped value, where play is still sound.
 struct Range {
@@ -271,12 +301,14 @@ const HouseTable& ParamTable::shippedHouses()
 
 std::optional<std::string> faultInPrms(std::string_view table, const ParamTable* inForce)
 {
+    if (auto fault = faultInLength(table))
+        return fault;
     const std::vector<Row> rows = rowsOf(table);
     const auto cells = cellsOf(rows, 1);
     if (cells.empty())
         return "it has no parameters";
-    if (const auto name = givenTwice(rowNames(rows)))
-        return *name + " is given twice";
+    if (auto fault = faultInNames(rowNames(rows)))
+        return fault;
     std::unordered_map<std::string, double> numbers;
     for (const auto& [name, value] : cells) {
         const auto number = toNumber(value);
@@ -297,6 +329,8 @@ std::optional<std::string> faultInPrms(std::string_view table, const ParamTable*
 
 std::optional<std::string> faultInHouses(std::string_view table)
 {
+    if (auto fault = faultInLength(table))
+        return fault;
     const std::vector<Row> rows = rowsOf(table);
     if (rows.empty() || rows[0].size() > levelCount + 1)
         return "it has more columns than houses";
@@ -305,8 +339,8 @@ std::optional<std::string> faultInHouses(std::string_view table)
             return printable(row[0]) + " has more cells than the header";
     if (const auto house = givenTwice(rows[0], 1))
         return "house " + *house + " is given twice";
-    if (const auto row = givenTwice(rowNames(rows)))
-        return *row + " is given twice";
+    if (auto fault = faultInNames(rowNames(rows)))
+        return fault;
     const HouseTable houses(table);
     for (const HouseId house : allHouses())
         if (const auto fault = faultInHouse(houses, house))

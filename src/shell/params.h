@@ -57,7 +57,8 @@ private:
 };
 
 /// These say why the game could not play from a table, or nothing when it could: a value that is not a number, or
-/// that lies outside what the game can play with, is enough. A global table that would be loaded over values in force
+/// that lies outside what the game can play with, is enough, and so are a name twice and a table that holds far more
+/// rows, or far longer names, than the game reads. A global table that would be loaded over values in force
 /// may not raise the cost of a level above the tank that they give.
 std::optional<std::string> faultInPrms(std::string_view table, const ParamTable* inForce = nullptr);
 std::optional<std::string> faultInHouses(std::string_view table);

@@ -140,6 +140,15 @@ Settings parseSettings(const std::string& json)
     return settings;
 }
 
+void checkSaveFits(const Options& options, std::size_t longestName)
+{
+    const std::size_t room = longestName - std::min(longestName, longestOwnEnding);
+    if (options.options_save_fname.size() > room)
+        throw mustBe("options_save_fname",
+                     fmt::format("at most {} bytes long, for the documents folder to hold it, not {}", room,
+                                 options.options_save_fname.size()));
+}
+
 std::optional<Endpoint> endpointOf(std::string_view url)
 {
     const bool secure = url.starts_with("https://");

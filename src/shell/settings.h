@@ -46,6 +46,10 @@ struct Settings : Options {
 /// Reads a JSON object whose keys are the members above. Throws `std::runtime_error`, saying what is wrong.
 Settings parseSettings(const std::string& json);
 
+/// Throws, naming the setting, when a folder whose names are at most `longestName` bytes cannot hold the save file,
+/// nor the copy that a damaged one is kept as.
+void checkSaveFits(const Options& options, std::size_t longestName);
+
 /// The server of an http or https address; nothing for any other.
 std::optional<Endpoint> endpointOf(std::string_view url);
 

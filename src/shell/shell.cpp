@@ -17,6 +17,13 @@ Settings completed(Settings settings, const Platform& platform)
     return settings;
 }
 
+/// Before anything is built, so that a start that ends here leaves nothing behind.
+const Options& fitting(const Settings& settings, const Files& files)
+{
+    checkSaveFits(settings, files.longestName());
+    return settings;
+}
+
 /// A new profile keeps the gold and the tank that this table gives it, so a damaged one must end the start.
 std::string shippedPrms(const Files& files)
 {
@@ -31,7 +38,7 @@ std::string shippedPrms(const Files& files)
 
 Shell::Shell(Stage& stage, Platform givenPlatform, Settings givenSettings)
     : Screen(stage.size()),
-      Options(givenSettings),
+      Options(fitting(givenSettings, givenPlatform.files)),
       stage(stage),
       platform(std::move(givenPlatform)),
       settings(completed(std::move(givenSettings), platform)),

@@ -49,6 +49,8 @@ public:
     virtual bool write(const std::string& name, std::string_view content) = 0;
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     virtual bool remove(const std::string& name) = 0;
+    /// The longest name, in bytes, that `write` and `rename` can give a file of the documents folder.
+    virtual std::size_t longestName() const = 0;
 };
 
 class Clock {

@@ -40,14 +40,35 @@ void Text::setText(std::string_view text)
     text_ = text;
     letters_.clear();
     length_ = 0;
-    // Without a little more room, the outlines of the narrow display face would run together.
-    const double tracking = font_ == Font::cartonsix ? 0.02 : 0;
     for (std::string_view rest = text_; !rest.empty();) {
         const Utf8Piece piece = utf8Piece(rest);
         rest.remove_prefix(piece.length);
-        letters_.push_back({piece.code, length_ + tracking / 2});
-        length_ += stage().fonts().advance(font_, piece.code) + tracking;
+        letters_.push_back({piece.code, length_ + tracking() / 2});
+        length_ += stage().fonts().advance(font_, piece.code) + tracking();
     }
+}
+
+Text& Text::fitted(double width)
+{
+    if (length_ * size_ <= width)
+        return *this;
+    const double room = width / size_ - stage().fonts().advance(font_, U'\u2026') - tracking();
+    std::string_view rest = text_;
+    for (const Letter& letter : letters_) {
+        if (letter.offset - tracking() / 2 + stage().fonts().advance(font_, letter.code) + tracking() > room)
+            break;
+        rest.remove_prefix(utf8Piece(rest).length);
+    }
+    std::string kept = text_.substr(0, text_.size() - rest.size());
+    kept.erase(kept.find_last_not_of(' ') + 1);
+    setText(kept + "\u2026");
+    return *this;
+}
+
+double Text::tracking() const
+{
+    // Without a little more room, the outlines of the narrow display face would run together.
+    return font_ == Font::cartonsix ? 0.02 : 0;
 }
 
 std::optional<Box> Text::bounds() const

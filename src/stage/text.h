@@ -18,6 +18,8 @@ public:
     /// Costs nothing when the text stays the same.
     void setText(std::string_view text);
     void setNumber(double number) { setText(numberText(number)); }
+    /// Where the text is wider than `width`, cuts it after a letter and ends it in "…", so that it is no wider.
+    Text& fitted(double width);
 
     Text& colored(Color color) { return gradient(color, color); }
     Text& gradient(Color top, Color bottom) { return top_ = top, bottom_ = bottom, *this; }
@@ -46,6 +48,8 @@ private:
     };
 
     void drawLetters(const Canvas& canvas, int pixels, const Pass& pass) const;
+    /// Room beside each letter, in fractions of the font size.
+    double tracking() const;
 
     std::string text_;
     double size_;

@@ -9,6 +9,9 @@ namespace {
 
 constexpr Color yellow = rgb(253, 254, 15);
 constexpr const char* rateBonus = "5_gold_bonus_rate";
+/// How wide a price caption may be, in `scl`: the step between the two columns of packs, less a gap. The caption
+/// comes from the save, which may hold any text.
+constexpr double captionRoom = 80;
 
 } // namespace
 
@@ -30,6 +33,7 @@ void GoldWindow::addPack(const std::string& name, int number, Vec offset)
         newWindowButton(*this, name, bg->position() + offset * scl, fmt::format("image/stuff/gold{}.png", number),
                         scl * 0.25, [this, amount] { shell_.add_gold(amount); });
     add<Text>(shell_.login_obj.productPrices.at(number - 1), 14 * scl)
+        .fitted(captionRoom * scl)
         .gradient(yellow, white())
         .at(pack.x, pack.y + pack.drawnHeight() / 2 + 7 * scl);
     addAmount(pack, amount, {10, 10});

@@ -25,9 +25,11 @@ using namespace support;
 
 constexpr int cannotMount = 77;
 
-/// A disk of its own for the folder, seen by this process alone.
+/// A disk of its own for the folder, seen by this process alone. Where the root is itself a mount, the program's own
+/// path reads otherwise from the new namespace, so the build folder is found before.
 bool mountSmallDisk(const std::filesystem::path& folder)
 {
+    headless::buildFolder();
     return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
            mount("skarvel", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
 }
@@ -76,6 +78,24 @@ TEST(FullDisk, ThePlayerIsToldOnceThatProgressIsNotSavedAndTheLastSaveStays)
             GTEST_SKIP() << "this machine lets no test mount a small disk of its own";
         EXPECT_EQ(ended, 0) << (readOnly ? "read-only" : "full");
     }
+}
+
+/// As on a build machine whose root is a mount of its own: the stories run again, in a program started in there.
+TEST(FullDisk, TheStoriesRunWhereTheRootIsAMount)
+{
+    const ScratchFolder root;
+    const std::string program = headless::buildFolder() / "bin/shell_tests", here = std::filesystem::current_path();
+    const int ended = runBounded([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("/", root.path.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0 || chroot(root.path.c_str()) != 0 ||
+            chdir(here.c_str()) != 0)
+            return cannotMount;
+        execl(program.c_str(), program.c_str(), "--gtest_filter=FullDisk.*-*WhereTheRootIsAMount", nullptr);
+        return threw;
+    });
+    if (ended == cannotMount)
+        GTEST_SKIP() << "this machine lets no test make a root of its own";
+    EXPECT_EQ(ended, 0);
 }
 
 TEST(Bounded, AStoryThatThrowsSaysWhatAndLeavesTheTestToItsOwnProcess)

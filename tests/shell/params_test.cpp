@@ -76,4 +76,30 @@ TEST(TableFaults, WhatCannotBePlayedFromIsNamed)
     EXPECT_THAT(faultInPrms("name\tvalue\n\x1b[2J\tnone\n"), Optional(HasSubstr(R"(\x1b[2J is not a number)")));
 }
 
+/// A host may add rows that the game does not know, as a later edition might read; a table full of them is refused.
+TEST(TableFaults, ATableOfMoreRowsOrLongerNamesThanTheGameCouldReadIsRefused)
+{
+    const auto withRows = [](std::string table, int count, const std::string& cells) {
+        for (int row = 0; row < count; ++row)
+            table += "row" + std::to_string(row) + cells + "\n";
+        return table;
+    };
+    std::string houseCells;
+    for (int house = 0; house < levelCount; ++house)
+        houseCells += "\t1";
+    const std::string prms = "name\tvalue\nstart_gold\t300\n", houses = houseTable();
+    const int houseRows = static_cast<int>(std::ranges::count(houses, '\n')) - 1;
+    // With the rows that they have already, each is a thousand rows long.
+    EXPECT_EQ(faultInPrms(withRows(prms, 999, "\t1") + std::string(5000, '\n')), std::nullopt) << "blank lines";
+    EXPECT_EQ(faultInHouses(withRows(houses, 1000 - houseRows, houseCells)), std::nullopt);
+    EXPECT_THAT(faultInPrms(withRows(prms, 1000, "")), Optional(HasSubstr("1001 rows, more than the 1000")));
+    EXPECT_THAT(faultInHouses(withRows(houses, 1001 - houseRows, houseCells)), Optional(HasSubstr("1001 rows")));
+
+    const std::string longest(100, 'n');
+    EXPECT_EQ(faultInPrms(prms + longest + "\t1\n"), std::nullopt);
+    EXPECT_EQ(faultInHouses(houses + longest + houseCells + "\n"), std::nullopt);
+    EXPECT_THAT(faultInPrms(prms + longest + "n\t1\n"), Optional(HasSubstr("more than 100 bytes")));
+    EXPECT_THAT(faultInHouses(houses + longest + "n" + houseCells + "\n"), Optional(HasSubstr("more than 100 bytes")));
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/hostile_server.h"
 #include "support/zip_of.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -185,6 +186,14 @@ std::string everyParameterAt(const std::string& value)
     return table;
 }
 
+/// Rows that the game does not know, up to what a copy of the table may hold.
+std::string flood(std::string table, const std::string& cells)
+{
+    for (int row = 0; table.size() + cells.size() < tableCopyCeiling / 2; ++row)
+        table += fmt::format("unknown{}{}\n", row, cells);
+    return table;
+}
+
 TEST_F(Remote, ATableWithAValueOutOfRangeIsRefusedWholeAndLeavesTheCopiesAndTheProfile)
 {
     serve("prms.tsv", {prms(777)});
@@ -215,6 +224,8 @@ TEST_F(Remote, ATableWithAValueOutOfRangeIsRefusedWholeAndLeavesTheCopiesAndTheP
         {prms(777) + retitles + "\tnone\n", houseTable() + retitles + cells + "\n"},
         {prms(777) + longName + "_cost\t-1\n", houseTable() + longName + cells + "\n"},
         {prms(777) + "start_gold\t778\n", twice + "\n"},
+        {flood(prms(777), "\t1"), flood(houseTable(), cells.substr(0, 2 * levelCount))},
+        {prms(777) + std::string(3000, 'n') + "\t1\n", houseTable() + longName + cells.substr(0, 2 * levelCount)},
     };
     for (const auto& [global, houses] : hostile) {
         SCOPED_TRACE(printable(global.substr(0, 60)));

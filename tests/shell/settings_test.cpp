@@ -1,3 +1,4 @@
+#include "real_shell.h"
 #include "support/shell_rig.h"
 
 #include <fmt/core.h>
@@ -49,6 +50,36 @@ TEST(Settings, EachMistakeIsNamed)
         cases.emplace_back(fmt::format(R"({{"options_save_fname":"{}"}})", save), "that the game gives no other");
     for (const auto& [json, complaint] : cases)
         EXPECT_THAT([&json = json] { parseSettings(json); }, ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+}
+
+using SaveName = DiskRig;
+
+/// On the disk, whatever its length: the start refuses the name in one line that names the setting, or the game saves
+/// under it and can keep a damaged save beside it.
+TEST_F(SaveName, IsRefusedAtTheStartOrSavedUnder)
+{
+    std::set<std::size_t> refused;
+    for (const std::size_t length : {200, 227, 228, 237, 238, 245, 255, 300}) {
+        Settings settings;
+        settings.options_save_fname = std::string(length, 's');
+        const std::string& name = settings.options_save_fname;
+        try {
+            RealShell game(files, background, settings);
+            game.shell.add_gold(5);
+            EXPECT_EQ(game.fakes.console.count("Saving: ok!"), 1) << length;
+            ASSERT_TRUE(files.write(name, "{")) << length;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr("\"options_save_fname\""), Not(HasSubstr("\n")))) << length;
+            refused.insert(length);
+            continue;
+        }
+        RealShell again(files, background, settings);
+        EXPECT_TRUE(files.exists(document(name + ".damaged"))) << length;
+        again.shell.add_gold(5);
+        EXPECT_EQ(again.fakes.console.count("Saving: ok!"), 1) << length;
+    }
+    EXPECT_FALSE(refused.contains(200));
+    EXPECT_TRUE(refused.contains(255));
 }
 
 TEST(Settings, AnAddressNamesItsServer)

@@ -1,3 +1,4 @@
+#include "stage/utf8.h"
 #include "support/shell_rig.h"
 #include "windows/elixir_window.h"
 #include "windows/enter_level_window.h"
@@ -199,6 +200,53 @@ TEST(GoldWindow, PacksGiveTheShippedAmountAndSave)
     game.choose("tiny_pack");
     EXPECT_EQ(game.profile.gold, 2 * shipped);
     EXPECT_EQ(game.console.count("Saving: ok!"), 2);
+}
+
+/// A save may hold any caption: each shows whole when short, and is cut after a letter when it would not fit beside
+/// its neighbour and within the panel.
+TEST(GoldWindow, APriceCaptionFitsUnderItsPack)
+{
+    const std::string wide(250'000, 'W'), euros = "0,99 \u20ac", sentence = "$0.99 for a very long caption";
+    std::string accents;
+    for (int i = 0; i < 100'000; ++i)
+        accents += "\u00e9";
+    for (const Vec size : {Vec{720, 1280}, Vec{800, 1200}, Vec{960, 1280}}) {
+        support::ShellRig rig({}, size);
+        rig.profile.productPrices = {wide, euros, sentence + accents, "no internet"};
+        GoldWindow& window = rig.stage.root().add<GoldWindow>(rig.shell);
+        window.open([] {}, {});
+        rig.wait(450ms);
+
+        std::vector<const Text*> captions;
+        for (const Text* text : window.descendants<Text>())
+            if (std::ranges::any_of(rig.profile.productPrices, [&](const std::string& caption) {
+                    return caption.starts_with(text->text().substr(0, std::min<std::size_t>(text->text().size(), 4)));
+                }))
+                captions.push_back(text);
+        ASSERT_EQ(captions.size(), 4);
+        const auto area = [](const Image* image) {
+            const Box box = image->contentBounds();
+            return box.width() * box.height();
+        };
+        const Box panel = std::ranges::max(window.descendants<Image>(), {}, area)->contentBounds();
+        for (const Text* caption : captions) {
+            const Box box = caption->contentBounds();
+            EXPECT_TRUE(box.left > panel.left && box.right < panel.right) << caption->text();
+            for (const Text* other : captions)
+                EXPECT_TRUE(other == caption || !box.overlaps(other->contentBounds())) << caption->text();
+            EXPECT_LT(caption->text().size(), 80);
+            for (std::string_view rest = caption->text(); !rest.empty(); rest.remove_prefix(utf8Piece(rest).length))
+                EXPECT_TRUE(utf8Piece(rest).valid) << caption->text();
+        }
+        for (const std::string& whole : {euros, std::string("no internet")})
+            EXPECT_EQ(std::ranges::count(captions, whole, &Text::text), 1) << whole;
+        for (const Text* caption : captions) {
+            const std::string& text = caption->text();
+            if (text != euros && text != "no internet") {
+                EXPECT_TRUE(text.ends_with("\u2026") && !text.ends_with(" \u2026")) << text;
+            }
+        }
+    }
 }
 
 TEST(GoldWindow, RatingPaysOnceWithOrWithoutAReviewPage)
