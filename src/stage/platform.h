@@ -30,9 +30,13 @@ inline FilePath document(std::string name)
     return {std::move(name), Folder::documents};
 }
 
-/// A file is missing, unreadable or damaged. The text names it.
+/// A file is missing, unreadable or damaged. The text names it, fit for the console and short enough that a line
+/// which quotes it keeps the reason.
 struct FileError : std::runtime_error {
-    FileError(const FilePath& file, const std::string& reason) : std::runtime_error(file.name + ": " + reason) {}
+    FileError(const FilePath& file, const std::string& reason)
+        : std::runtime_error(printableName(file.name) + ": " + reason)
+    {
+    }
 };
 
 class Files {
