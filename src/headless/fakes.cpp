@@ -130,7 +130,8 @@ void FakeHttp::download(const std::string& url, const std::string& name, const T
             return report({failed});
         report({began, 0, size});
         report({progress, size / 2, size});
-        report({files_.write(name, reply.body) ? ended : failed, size, size});
+        const bool written = files_.write(name, reply.body);
+        report({written ? ended : failed, size, size, written ? "" : "the disk is full"});
     });
 }
 

@@ -100,12 +100,13 @@ private:
             downloadEnded();
             break;
         case DownloadEvent::Phase::failed:
-            // Another try would fill the disk again.
-            if (event.diskFull)
+            // Another try would only fail the same way, and might fill the disk again.
+            if (!event.lastingFault.empty()) {
+                shell_.print(fmt::format("Download of {} failed: {}", part(), printable(event.lastingFault)));
                 retries = 0;
-            shell_.print(
-                (event.diskFull ? "Download failed, the disk is full: " : "Network error - download failed: ") +
-                part());
+            } else {
+                shell_.print("Network error - download failed: " + part());
+            }
             retries > 0 ? download(retries - 1) : downloadEnded();
             break;
         }

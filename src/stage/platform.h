@@ -103,8 +103,9 @@ struct DownloadEvent {
     std::int64_t transferred = 0;
     /// Not above 0 when unknown.
     std::int64_t estimated = 0;
-    /// A failure for want of room on the disk, which no other try will mend.
-    bool diskFull = false;
+    /// Why a download failed, when no other try would mend it: the disk is full, the file address names no plain file
+    /// that can be read, or the reply is larger than allowed. Empty when it may be the network's fault.
+    std::string lastingFault;
 };
 
 /// What one transfer may take. A reply that takes longer in all, or that brings or announces more bytes, fails.

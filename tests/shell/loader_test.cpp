@@ -170,6 +170,20 @@ TEST_F(RealPacks, WhatNoHouseUsesIsSkippedAndAPictureTooLargeIsRefused)
     EXPECT_THAT(console, Contains("ZIP Error! houses/city/1/house.png: is larger than 4194304 bytes"));
 }
 
+TEST_F(RealPacks, APackThatCannotBeCopiedSaysWhyOnce)
+{
+    create_directory(host.path / "part3.zip");
+    mkfifo((host.path / "part4.zip").c_str(), 0600);
+    const Settings settings{.content_url = host::folderUrl(host.path)};
+    EXPECT_THAT(load({"part3.zip", "part4.zip"}, settings), IsEmpty());
+    for (const char* pack : {"part3.zip", "part4.zip"}) {
+        const std::string told =
+            fmt::format("Download of {} failed: {}: is not a plain file", pack, (host.path / pack).string());
+        EXPECT_THAT(console, Contains(told).Times(1));
+    }
+    EXPECT_THAT(console, Each(Not(HasSubstr("Network error"))));
+}
+
 TEST(Probe, GoesToTheSetHostOrTheContentHostAndNeverForAFileAddress)
 {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
