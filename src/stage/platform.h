@@ -132,10 +132,12 @@ public:
 
 class Archives {
 public:
-    /// An archive with a link, an entry outside `folder`, more than `maxEntries` entries, a file larger than
-    /// `maxFileBytes` or more than `maxBytes` on the disk in all (each file counted by the blocks it fills) is refused.
-    /// A file whose name `takes` refuses is skipped. It is asked on another thread, with the name made plain, and may
-    /// outlive the game, so it holds only data.
+    /// Only files within `folder` whose names `takes` accepts are unpacked, and the rest is skipped wherever it lies.
+    /// An archive is refused whole when one of its names climbs with ".." or starts at the root, when it holds a link
+    /// or anything else but files and folders, more than `maxEntries` entries (as its end record states them, before
+    /// its directory is read), a file larger than `maxFileBytes`, or more than `maxBytes` on the disk in all (each file
+    /// counted by the blocks it fills). `takes` is asked of every file, with the name made plain, on another thread,
+    /// and may outlive the game, so it holds only data.
     struct Limits {
         std::string folder;
         std::int64_t maxBytes = 0;
