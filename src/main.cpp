@@ -23,11 +23,11 @@ stage::Vec parseScreen(const std::string& text)
     if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || height < leastHeight ||
         height > mostHeight)
         throw std::runtime_error(fmt::format("--screen takes a size like 720x1280, from {} to {} high, not \"{}\"",
-                                             leastHeight, mostHeight, stage::printable(text)));
+                                             leastHeight, mostHeight, stage::printableName(text)));
     // The width may be rounded either way.
     if (width < height * 9 / 16 || width > (height * 3 + 3) / 4)
         throw std::runtime_error(
-            fmt::format("--screen takes a shape from 9:16 to 3:4, which {} is not", stage::printable(text)));
+            fmt::format("--screen takes a shape from 9:16 to 3:4, which {} is not", stage::printableName(text)));
     return {static_cast<double>(width), static_cast<double>(height)};
 }
 
@@ -71,7 +71,8 @@ int main(int argc, char** argv)
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "skarvel: %s\n", stage::printableLine(error.what()).c_str());
+        // A name in it is already cut short, so that the cut of the line leaves its reason.
+        std::fprintf(stderr, "skarvel: %s\n", stage::printable(error.what()).c_str());
         return 1;
     }
 }

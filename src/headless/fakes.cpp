@@ -130,7 +130,8 @@ void FakeHttp::download(const std::string& url, const std::string& name, const T
             return report({failed});
         report({began, 0, size});
         report({progress, size / 2, size});
-        report({files_.write(name, reply.body) ? ended : failed, size, size});
+        const bool written = files_.write(name, reply.body);
+        report({written ? ended : failed, size, size, written ? "" : "the disk is full"});
     });
 }
 
@@ -140,21 +141,21 @@ bool FakeHttp::probe(const std::string& host, int port, Millis)
     return online;
 }
 
-void FakeArchives::install(const std::string& name)
+void FakeArchives::install(const std::string& name, const std::function<bool(const std::string&)>& takes)
 {
     const fs::path folder = packs_ / fs::path(name).stem();
     std::error_code noSuchPack;
     for (const auto& entry : fs::recursive_directory_iterator(folder, noSuchPack))
-        if (entry.is_regular_file())
-            files_.documents[entry.path().lexically_relative(folder)] = entry.path();
+        if (const std::string file = entry.path().lexically_relative(folder); entry.is_regular_file() && takes(file))
+            files_.documents[file] = entry.path();
 }
 
-void FakeArchives::unpack(const std::string& name, const Limits&, std::function<void(const std::string&)> done)
+void FakeArchives::unpack(const std::string& name, const Limits& limits, std::function<void(const std::string&)> done)
 {
-    mailbox_.post([this, name, done = std::move(done)] {
+    mailbox_.post([this, name, takes = limits.takes, done = std::move(done)] {
         if (files_.diskFull || !files_.exists(document(name)) || files_.read(document(name)) != token(name))
             return done(name + " cannot be unpacked");
-        install(name);
+        install(name, takes);
         done("");
     });
 }

@@ -126,8 +126,10 @@ public:
     }
 
     static std::string token(const std::string& name) { return "the pack " + name; }
-    /// Puts a pack's files in place at once.
-    void install(const std::string& name);
+    /// Puts a pack's files in place at once, those that `takes` accepts.
+    void install(
+        const std::string& name,
+        const std::function<bool(const std::string&)>& takes = [](const std::string&) { return true; });
 
     void unpack(const std::string& name, const Limits& limits, std::function<void(const std::string&)> done) override;
 

@@ -10,6 +10,8 @@ using namespace stage;
 using Steady = std::chrono::steady_clock;
 
 constexpr int statusOk = 200;
+constexpr const char *replyTooLarge = "the reply is larger than allowed",
+                     *fileTooLarge = "the file is larger than allowed";
 constexpr Millis progressInterval = 30ms;
 
 class Transfer {
@@ -57,10 +59,12 @@ public:
         const auto deadline = Steady::now() + std::chrono::duration_cast<Steady::duration>(limit);
         curl_multi_add_handle(multi_, easy_);
         for (int count = 0; curl_multi_perform(multi_, &count) == CURLM_OK;) {
-            if (const CURLMsg* message = curl_multi_info_read(multi_, &count))
+            if (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+                announcedTooLarge_ = message->data.result == CURLE_FILESIZE_EXCEEDED;
                 return message->data.result == CURLE_OK ? ""
-                       : tooLarge_                      ? "the reply is larger than allowed"
+                       : tooLarge_                      ? replyTooLarge
                                                         : curl_easy_strerror(message->data.result);
+            }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now());
             if (stopped() || left.count() <= 0)
                 break;
@@ -76,6 +80,9 @@ public:
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
         return static_cast<int>(code);
     }
+
+    /// The reply brought, or announced, more than the limit.
+    bool tooLarge() const { return tooLarge_ || announcedTooLarge_; }
 
     std::int64_t announcedSize() const
     {
@@ -100,7 +107,7 @@ private:
     CURLM* multi_ = curl_multi_init();
     Sink sink_;
     std::int64_t bytesLeft_;
-    bool tooLarge_ = false;
+    bool tooLarge_ = false, announcedTooLarge_ = false;
 };
 
 std::function<bool()> stopWith(const std::stop_token& stop)
@@ -109,6 +116,7 @@ std::function<bool()> stopWith(const std::stop_token& stop)
 }
 
 constexpr std::string_view fileScheme = "file://";
+constexpr const char* diskFull = "the disk is full";
 
 /// The file that a file address names, with its escapes undone and without its query.
 Path fileOf(std::string_view url)
@@ -136,7 +144,7 @@ HttpReply readLocally(const std::string& url, const TransferLimits& limits)
     try {
         std::string body = readFile(fileOf(url), static_cast<std::size_t>(limits.bytes) + 1);
         if (std::ssize(body) > limits.bytes)
-            return {.error = "the file is larger than allowed"};
+            return {.error = fileTooLarge};
         return {.status = statusOk, .body = std::move(body)};
     } catch (const FileError& error) {
         return {.error = error.what()};
@@ -168,10 +176,10 @@ public:
         reported_ = Steady::now();
         report_({DownloadEvent::Phase::progress, transferred, estimated});
     }
-    void ended(bool whole, std::int64_t transferred, std::int64_t estimated, bool diskFull = false)
+    void ended(bool whole, std::int64_t transferred, std::int64_t estimated, const std::string& lastingFault = "")
     {
         using enum DownloadEvent::Phase;
-        report_({whole ? ended : failed, transferred, estimated, diskFull && !whole});
+        report_({whole ? ended : failed, transferred, estimated, whole ? "" : lastingFault});
     }
 
 private:
@@ -195,7 +203,10 @@ void fetchToFile(const std::string& url, const Path& target, const TransferLimit
         return file.append(bytes);
     });
     const bool whole = error.empty() && transfer.status() == statusOk && file.commit();
-    progress.ended(whole, received, transfer.announcedSize(), file.outOfRoom());
+    progress.ended(whole, received, transfer.announcedSize(),
+                   file.outOfRoom()      ? diskFull
+                   : transfer.tooLarge() ? replyTooLarge
+                                         : "");
 }
 
 /// A copy by the same rules and limits as a download.
@@ -208,19 +219,26 @@ void copyToFile(const std::string& url, const Path& target, const TransferLimits
         PlainFile source(fileOf(url));
         size = source.size();
         if (size > limits.bytes)
-            return progress.ended(false, 0, size);
+            return progress.ended(false, 0, size, fileTooLarge);
         PendingFile file(target);
         progress.began(size);
         char block[1 << 16];
         while (const std::size_t count = source.read(block, sizeof block)) {
-            if ((copied += static_cast<std::int64_t>(count)) > limits.bytes || stop.stop_requested() ||
-                Steady::now() > deadline || !file.append({block, count}))
-                return progress.ended(false, copied, size, file.outOfRoom());
+            // The size was stated when the file was opened; an endless file, or one that grows, ends at the limit.
+            if ((copied += static_cast<std::int64_t>(count)) > limits.bytes)
+                return progress.ended(false, copied, size, fileTooLarge);
+            if (Steady::now() > deadline)
+                return progress.ended(false, copied, size, "the copy took longer than allowed");
+            if (stop.stop_requested())
+                return progress.ended(false, copied, size);
+            if (!file.append({block, count}))
+                return progress.ended(false, copied, size, file.outOfRoom() ? diskFull : "cannot be written");
             progress.received(copied, size);
         }
-        progress.ended(file.commit(), copied, size, file.outOfRoom());
-    } catch (const FileError&) {
-        progress.ended(false, copied, size);
+        const bool whole = file.commit();
+        progress.ended(whole, copied, size, file.outOfRoom() ? diskFull : "cannot be written");
+    } catch (const FileError& error) {
+        progress.ended(false, copied, size, error.what());
     }
 }
 

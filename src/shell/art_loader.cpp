@@ -35,16 +35,21 @@ std::set<std::string> picturesOf(const std::string& pack)
     return pictures;
 }
 
+/// What an unpack took and what it skipped, counted on the unpacking thread.
+struct Tally {
+    std::atomic<int> taken = 0, skipped = 0;
+};
+
 /// Unpacks the pack's own pictures, and counts the other files, which no house would use.
-Archives::Limits packLimits(const std::string& pack, const std::shared_ptr<std::atomic<int>>& skipped)
+Archives::Limits packLimits(const std::string& pack, const std::shared_ptr<Tally>& tally)
 {
     return {.folder = "houses/",
             .maxBytes = packBytes,
             .maxEntries = packEntries,
             .maxFileBytes = pictureBytes,
-            .takes = [pictures = picturesOf(pack), skipped](const std::string& name) {
+            .takes = [pictures = picturesOf(pack), tally](const std::string& name) {
                 const bool used = pictures.contains(name);
-                *skipped += used ? 0 : 1;
+                ++(used ? tally->taken : tally->skipped);
                 return used;
             }};
 }
@@ -100,12 +105,13 @@ private:
             downloadEnded();
             break;
         case DownloadEvent::Phase::failed:
-            // Another try would fill the disk again.
-            if (event.diskFull)
+            // Another try would only fail the same way, and might fill the disk again.
+            if (!event.lastingFault.empty()) {
+                shell_.print(fmt::format("Download of {} failed: {}", part(), printable(event.lastingFault)));
                 retries = 0;
-            shell_.print(
-                (event.diskFull ? "Download failed, the disk is full: " : "Network error - download failed: ") +
-                part());
+            } else {
+                shell_.print("Network error - download failed: " + part());
+            }
             retries > 0 ? download(retries - 1) : downloadEnded();
             break;
         }
@@ -128,23 +134,26 @@ private:
         if (recorded() || !shell_.documents.isFile(part()))
             return unpackEnded();
         shell_.print(part());
-        const auto skipped = std::make_shared<std::atomic<int>>(0);
+        const auto tally = std::make_shared<Tally>();
         shell_.platform.archives.unpack(
-            part(), packLimits(part(), skipped),
+            part(), packLimits(part(), tally),
             shell_.mainGroup.guarded(
-                [self = shared_from_this(), skipped](const std::string& error) { self->onUnpacked(error, *skipped); }));
+                [self = shared_from_this(), tally](const std::string& error) { self->onUnpacked(error, *tally); }));
     }
 
-    void onUnpacked(const std::string& error, int skipped)
+    /// A pack that brings none of its pictures is not recorded, so that the next call fetches it again.
+    void onUnpacked(const std::string& error, const Tally& tally)
     {
-        if (skipped > 0)
-            shell_.print(fmt::format("Skipped {} {} of {} that no house uses", skipped, skipped == 1 ? "file" : "files",
-                                     part()));
-        if (error.empty()) {
+        if (!error.empty()) {
+            shell_.print("ZIP Error! " + printable(error));
+        } else if (tally.taken == 0) {
+            shell_.print(fmt::format("{} holds none of the pictures that it should", part()));
+        } else {
+            if (tally.skipped > 0)
+                shell_.print(fmt::format("Skipped {} {} of {} that no house uses", tally.skipped.load(),
+                                         tally.skipped == 1 ? "file" : "files", part()));
             shell_.data_obj.loader.filesLoaded.insert(part());
             shell_.saveLoaderData();
-        } else {
-            shell_.print("ZIP Error! " + printable(error));
         }
         unpackEnded();
     }

@@ -62,7 +62,7 @@ Json parseOnce(const std::string& json)
     if (!object.is_object())
         throw std::runtime_error("the settings must be one JSON object");
     if (twice)
-        throw std::runtime_error(fmt::format("the setting \"{}\" is given twice", stage::printable(*twice)));
+        throw std::runtime_error(fmt::format("the setting \"{}\" is given twice", stage::printableName(*twice)));
     return object;
 }
 

@@ -52,6 +52,13 @@ std::string printable(std::string_view text, std::size_t most)
     return escaped(text, false, most);
 }
 
+std::string printableName(std::string_view name)
+{
+    // Leaves room for the cut's own ending and for a reason such as "is packed by method 12, which cannot be unpacked".
+    constexpr std::size_t mostNameBytes = 96;
+    return escaped(name, false, mostNameBytes);
+}
+
 std::string printableLine(std::string_view line)
 {
     return escaped(line, true, SIZE_MAX);

@@ -30,9 +30,13 @@ inline FilePath document(std::string name)
     return {std::move(name), Folder::documents};
 }
 
-/// A file is missing, unreadable or damaged. The text names it.
+/// A file is missing, unreadable or damaged. The text names it, fit for the console and short enough that a line
+/// which quotes it keeps the reason.
 struct FileError : std::runtime_error {
-    FileError(const FilePath& file, const std::string& reason) : std::runtime_error(file.name + ": " + reason) {}
+    FileError(const FilePath& file, const std::string& reason)
+        : std::runtime_error(printableName(file.name) + ": " + reason)
+    {
+    }
 };
 
 class Files {
@@ -101,8 +105,9 @@ struct DownloadEvent {
     std::int64_t transferred = 0;
     /// Not above 0 when unknown.
     std::int64_t estimated = 0;
-    /// A failure for want of room on the disk, which no other try will mend.
-    bool diskFull = false;
+    /// Why a download failed, when no other try would mend it: the disk is full, the file address names no plain file
+    /// that can be read, or the reply is larger than allowed. Empty when it may be the network's fault.
+    std::string lastingFault;
 };
 
 /// What one transfer may take. A reply that takes longer in all, or that brings or announces more bytes, fails.
@@ -129,10 +134,12 @@ public:
 
 class Archives {
 public:
-    /// An archive with a link, an entry outside `folder`, more than `maxEntries` entries, a file larger than
-    /// `maxFileBytes` or more than `maxBytes` on the disk in all (each file counted by the blocks it fills) is refused.
-    /// A file whose name `takes` refuses is skipped. It is asked on another thread, with the name made plain, and may
-    /// outlive the game, so it holds only data.
+    /// Only files within `folder` whose names `takes` accepts are unpacked, and the rest is skipped wherever it lies.
+    /// An archive is refused whole when one of its names climbs with ".." or starts at the root, when it holds a link
+    /// or anything else but files and folders, more than `maxEntries` entries (as its end record states them, before
+    /// its directory is read), a file larger than `maxFileBytes`, or more than `maxBytes` on the disk in all (each file
+    /// counted by the blocks it fills). `takes` is asked of every file, with the name made plain, on another thread,
+    /// and may outlive the game, so it holds only data.
     struct Limits {
         std::string folder;
         std::int64_t maxBytes = 0;

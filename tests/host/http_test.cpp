@@ -115,22 +115,48 @@ TEST_F(Transfers, FileAddressesTakeOnlyPlainFilesWithinTheLimits)
     files.write("table", body);
     mkfifo((folder.path / "pipe").c_str(), 0600);
     create_directory(folder.path / "folder");
-    const std::pair<std::string, TransferLimits> refused[] = {{url + "pipe", roomy},
-                                                              {"file:///dev/zero", roomy},
-                                                              {url + "folder", roomy},
-                                                              {url + "table", {30s, std::ssize(body) - 1}},
-                                                              {url + "table%00", roomy}};
+    // A folder deep enough that its path is long.
+    std::filesystem::path deep = folder.path;
+    for (int i = 0; i < 20; ++i)
+        create_directory(deep /= std::string(200, 'd'));
+    const std::string deepUrl = host::folderUrl(deep);
+    const std::tuple<std::string, TransferLimits, std::string> refused[] = {
+        {url + "pipe", roomy, "pipe: is not a plain file"},
+        {"file:///dev/zero", roomy, "/dev/zero: is not a plain file"},
+        {url + "folder", roomy, "folder: is not a plain file"},
+        {deepUrl.substr(0, deepUrl.size() - 1), roomy, ": is not a plain file"},
+        {url + "table", {30s, std::ssize(body) - 1}, "the file is larger than allowed"},
+        {url + "table%00", roomy, ": is not a file on this machine"}};
     // In a process of its own, since a pipe held a read, and the test, for ever.
     const int misread = support::runBounded(
         [&] {
             int count = 0;
-            for (const auto& [address, limits] : refused)
-                count += get(address, limits).error.empty() + (download(address, limits).back().phase != failed);
+            for (const auto& [address, limits, why] : refused) {
+                const std::string error = get(address, limits).error;
+                const DownloadEvent last = download(address, limits).back();
+                const auto told = [&](const std::string& line) { return line.ends_with(why) && line.size() < 150; };
+                count += !told(error) + (last.phase != failed) + !told(last.lastingFault);
+            }
             return count;
         },
         {.time = 20s});
     EXPECT_EQ(misread, 0);
     EXPECT_THAT(folder.files(), ElementsAre("pipe", "table"));
+}
+
+TEST_F(Network, ADownloadTellsTheFaultsThatAnotherTryWouldNotMend)
+{
+    const std::string tooLarge = "the reply is larger than allowed";
+    const std::tuple<std::string, std::int64_t, std::string> cases[] = {
+        {"/endless/", 1 << 20, tooLarge}, {"/hush/", 1 << 20, tooLarge}, {"/whole", 1000, tooLarge},
+        {"/half", 1 << 20, ""},           {"/sorry", 1 << 20, ""},
+    };
+    for (const auto& [path, bytes, fault] : cases) {
+        const DownloadEvent last = download(site + path, {5s, bytes}).back();
+        EXPECT_EQ(last.phase, failed) << path;
+        EXPECT_EQ(last.lastingFault, fault) << path;
+    }
+    EXPECT_THAT(folder.files(), ElementsAre());
 }
 
 TEST_F(Network, SlowDownloadWithinItsLimitsReportsItsProgress)

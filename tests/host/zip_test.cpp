@@ -76,13 +76,14 @@ TEST_F(Zips, OnlyTheFilesThatAreTakenComeOutEachWithinItsSize)
 
 TEST_F(Zips, OneHostileEntryRefusesTheWholePack)
 {
-    const ZipEntry hostile[] = {{"raduva_v3"},
-                                {"houses/../raduva_v3"},
+    const ZipEntry hostile[] = {{"houses/../raduva_v3"},
                                 {"houses/../../raduva_v3"},
                                 {"houses/minis/../good.png"},
-                                {"housesX/a.png"},
+                                {"__MACOSX/../../raduva_v3"},
                                 {folder.path / "houses/a.png"},
+                                {"/raduva_v3"},
                                 {"houses/link", "..", S_IFLNK},
+                                {"elsewhere/link", "/", S_IFLNK},
                                 {"houses/pipe", "", S_IFIFO},
                                 {"houses/good.png/below"},
                                 {"houses/large", std::string(3 * block + 1, 'x')}};
@@ -90,6 +91,85 @@ TEST_F(Zips, OneHostileEntryRefusesTheWholePack)
         EXPECT_NE(unpack(zipOf({{"houses/good.png"}, entry})), "") << entry.name;
         EXPECT_THAT(folder.files(), ElementsAre()) << entry.name;
     }
+}
+
+TEST_F(Zips, WhatIsNotTakenIsSkippedWhereverItLies)
+{
+    std::vector<std::string> asked;
+    const Archives::Limits limits{"houses/", 1 << 20, 20, 1 << 20, [&](const std::string& name) {
+                                      asked.push_back(name);
+                                      return true;
+                                  }};
+    const std::vector<ZipEntry> entries{
+        {"houses/good.png"}, {"README.txt"},      {"__MACOSX/", "", S_IFDIR}, {"__MACOSX/houses/._good.png"},
+        {"HOUSES/good.png"}, {"houses\\bad.png"}, {"housesX/a.png"},          {"raduva_v3", "{}"},
+        {"houses"}};
+    EXPECT_EQ(unpack(zipOf(entries), limits), "");
+    EXPECT_THAT(folder.files(), ElementsAre("houses/good.png"));
+    EXPECT_EQ(asked.size(), 8) << "every file is told of, so that what is skipped can be counted";
+}
+
+TEST_F(Zips, NamesAreShownFromTheirOwnBytesAndCutBeforeTheReason)
+{
+    const std::string deep = "houses/" + std::string(300, 'a');
+    const std::pair<ZipEntry, std::string> cases[] = {
+        {{"houses/a\x1b[2J\xff.png", "", S_IFIFO}, R"(houses/a\x1b[2J\xff.png: is not a plain file)"},
+        // libzip takes such a name for a sign of damage, and refuses the archive.
+        {{"houses/\xff\xfe.png", "", S_IFREG, true}, R"(houses/\xff\xfe.png: is marked as UTF-8, which it is not)"},
+        {{deep, "", S_IFLNK}, ": is not a plain file"},
+        {{deep + "/x.png"}, ": File name too long"},
+        {{"houses/../" + deep}, ": climbs out of its folder"},
+    };
+    for (const auto& [entry, reason] : cases) {
+        const std::string error = unpack(zipOf({entry}));
+        EXPECT_THAT(error, testing::EndsWith(reason)) << reason;
+        EXPECT_LT(error.size(), 150) << error;
+    }
+    EXPECT_EQ(unpack(zipOf({{"houses/\xff.png"}, {"houses/ü.png", "paint", S_IFREG, true}})), "");
+    EXPECT_THAT(folder.files(), ElementsAre("houses/ü.png", "houses/\xff.png")) << "written as they are named";
+}
+
+/// The archive, whose end record is the last 22 bytes, with the count of entries that the record states changed.
+std::string statingEntries(std::string zip, std::uint16_t entries)
+{
+    for (const std::size_t at : {zip.size() - 14, zip.size() - 12})
+        zip.replace(at, 2, {static_cast<char>(entries & 0xff), static_cast<char>(entries >> 8)});
+    return zip;
+}
+
+/// The archive with a zip64 end record, stating `entries`, and an end record that leaves the figures to it.
+std::string withZip64End(std::string zip, std::uint64_t entries)
+{
+    const auto bytes = [](std::uint64_t value, int width) {
+        std::string little;
+        for (int i = 0; i < width; ++i)
+            little += static_cast<char>(value >> 8 * i & 0xff);
+        return little;
+    };
+    constexpr std::size_t endSize = 22;
+    const std::string end = zip.substr(zip.size() - endSize), directorySize = end.substr(12, 4),
+                      directoryAt = end.substr(16, 4);
+    zip.resize(zip.size() - endSize);
+    const std::uint64_t zip64At = zip.size();
+    zip += "PK\6\6" + bytes(44, 8) + bytes(45, 2) + bytes(45, 2) + bytes(0, 8) + bytes(entries, 8) + bytes(entries, 8) +
+           directorySize + bytes(0, 4) + directoryAt + bytes(0, 4);
+    zip += "PK\6\7" + bytes(0, 4) + bytes(zip64At, 8) + bytes(1, 4);
+    zip += "PK\5\6" + bytes(0, 4) + bytes(0xffff, 2) + bytes(0xffff, 2) + bytes(0xffffffff, 8) + bytes(0, 2);
+    return zip;
+}
+
+TEST_F(Zips, ThePackIsRefusedFromWhatItsEndRecordStatesBeforeItsDirectoryIsRead)
+{
+    const std::string one = zipOf({{"houses/a.png"}});
+    EXPECT_EQ(unpack(withZip64End(one, 1)), "");
+    EXPECT_THAT(folder.files(), ElementsAre("houses/a.png"));
+    files.remove("houses/a.png");
+
+    EXPECT_EQ(unpack(withZip64End(one, 2'400'000)), "the archive holds 2400000 entries, more than the 10 allowed");
+    EXPECT_EQ(unpack(statingEntries(one, 0xffff)), "the archive holds 65535 entries, more than the 10 allowed");
+    // A count that lies low leaves the size of the directory, which bounds what is read.
+    EXPECT_EQ(unpack(statingEntries(manyEntries(500), 5)).substr(0, 29), "the archive's directory takes");
+    EXPECT_THAT(folder.files(), ElementsAre());
 }
 
 TEST_F(Zips, EntriesAndTheBlocksThatTheyFillAreCapped)

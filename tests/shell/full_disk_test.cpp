@@ -123,7 +123,7 @@ int fetchPacksOnto(const std::filesystem::path& folder, const std::filesystem::p
         std::this_thread::sleep_for(1ms);
     }
     const auto& console = game.fakes.console;
-    const bool told = console.count("Download failed, the disk is full: part2.zip") == 1 &&
+    const bool told = console.count("Download of part2.zip failed: the disk is full") == 1 &&
                       console.count("ZIP Error! houses/minis/city/c1.png: the disk is full") == 1 &&
                       console.count("Network error") + console.count("ZIP Error!") == 1;
     if (!told)

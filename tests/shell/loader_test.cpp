@@ -156,20 +156,44 @@ TEST_F(RealPacks, WhatNoHouseUsesIsSkippedAndAPictureTooLargeIsRefused)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ours))
         if (entry.is_regular_file())
             minis.push_back({entry.path().lexically_relative(ours), host::readFile(entry.path())});
+    // What archivers add, and names that only look like ours.
     const std::vector<support::ZipEntry> junk{{"houses/junk/1.png"},
                                               {"houses/minis/city/c1.png.bak"},
                                               {"houses/minis/village/v1.png"},
-                                              {"houses/city/1/house.png"}};
+                                              {"houses/city/1/house.png"},
+                                              {"README.txt"},
+                                              {"__MACOSX/", "", S_IFDIR},
+                                              {"__MACOSX/houses/minis/city/._c1.png"},
+                                              {"HOUSES/minis/city/c1.png"},
+                                              {"houses\\minis\\city\\c1.png"},
+                                              {"raduva_v3", "{}"}};
     minis.insert(minis.end(), junk.begin(), junk.end());
     std::ofstream(host.path / "part1.zip") << support::zipOf(minis);
     std::ofstream(host.path / "part3.zip") << support::zipOf({{"houses/city/1/house.png", std::string(5 << 20, 'x')}});
+    std::ofstream(host.path / "part4.zip") << support::zipOf({{"README.txt"}, {"houses/city/1/house.png"}});
 
     const Settings settings{.content_url = host::folderUrl(host.path)};
-    EXPECT_THAT(load({"part1.zip", "part3.zip"}, settings), ElementsAre("part1.zip"));
+    EXPECT_THAT(load({"part1.zip", "part3.zip", "part4.zip"}, settings), ElementsAre("part1.zip"));
     EXPECT_EQ(unpacked().size(), minis.size() - junk.size());
     EXPECT_THAT(unpacked(), Each(StartsWith("houses/minis/")));
-    EXPECT_THAT(console, Contains("Skipped 4 files of part1.zip that no house uses"));
+    EXPECT_FALSE(files.exists(document("raduva_v3")));
+    EXPECT_THAT(console, Contains("Skipped 9 files of part1.zip that no house uses"));
     EXPECT_THAT(console, Contains("ZIP Error! houses/city/1/house.png: is larger than 4194304 bytes"));
+    EXPECT_THAT(console, Contains("part4.zip holds none of the pictures that it should"));
+}
+
+TEST_F(RealPacks, APackThatCannotBeCopiedSaysWhyOnce)
+{
+    create_directory(host.path / "part3.zip");
+    mkfifo((host.path / "part4.zip").c_str(), 0600);
+    const Settings settings{.content_url = host::folderUrl(host.path)};
+    EXPECT_THAT(load({"part3.zip", "part4.zip"}, settings), IsEmpty());
+    for (const char* pack : {"part3.zip", "part4.zip"}) {
+        const std::string told =
+            fmt::format("Download of {} failed: {}: is not a plain file", pack, (host.path / pack).string());
+        EXPECT_THAT(console, Contains(told).Times(1));
+    }
+    EXPECT_THAT(console, Each(Not(HasSubstr("Network error"))));
 }
 
 TEST(Probe, GoesToTheSetHostOrTheContentHostAndNeverForAFileAddress)

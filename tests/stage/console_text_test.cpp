@@ -1,4 +1,5 @@
 #include "stage/console_text.h"
+#include "stage/platform.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +40,16 @@ TEST(ConsoleText, ALongTextIsCutAtACharacterAndSaysSo)
     EXPECT_EQ(printable("abc\x1b", 4), "abc… (4 bytes)") << "an escape is not cut";
     EXPECT_EQ(printable("abcх", 4), "abc… (5 bytes)") << "nor a character";
     EXPECT_EQ(printable(""), "");
+}
+
+TEST(ConsoleText, ANameIsCutShorterThanALineSoThatTheWordsAroundItFit)
+{
+    EXPECT_EQ(printableName("houses/a\x1b.png"), R"(houses/a\x1b.png)");
+    const std::string cut = printableName(std::string(5000, 'n'));
+    EXPECT_THAT(cut, testing::EndsWith("… (5000 bytes)"));
+    EXPECT_LE(cut.size() + std::string_view(": is packed by method 65535, which cannot be unpacked").size(), 200 - 30);
+    EXPECT_THAT(FileError(document(std::string(5000, 'n')), "is not a plain file").what(),
+                testing::EndsWith("(5000 bytes): is not a plain file"));
 }
 
 TEST(ConsoleText, AWholeLineKeepsItsTabsAndItsLength)

@@ -2,6 +2,7 @@
 #include "support/zip_of.h"
 #include "window/desk.h"
 
+#include <fmt/core.h>
 #include <sys/stat.h>
 
 #include <gmock/gmock.h>
@@ -139,6 +140,8 @@ TEST(CommandLine, EachMistakeGetsOneClearLine)
     std::ofstream(notJson) << "sounds: off\n";
     std::ofstream(huge) << "{";
     std::filesystem::resize_file(huge, 3L << 30);
+    const std::string repeatedKey = folder.path / "twice.json", longKey(10'000, 'k');
+    std::ofstream(repeatedKey) << fmt::format(R"({{"{}": 1, "{}": 2}})", longKey, longKey);
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{game, "--colour"}, "--colour"},
         {{game, "--screen", "wide"}, "like 720x1280"},
@@ -148,6 +151,10 @@ TEST(CommandLine, EachMistakeGetsOneClearLine)
         {{game, "--config", pipe}, "not a plain file"},
         {{game, "--config", "/dev/zero"}, "not a plain file"},
         {{game, "--config", huge}, "larger than"},
+        {{game, "--config", folder.path / std::string(10'000, 'c')}, ": File name too long"},
+        {{game, "--config", repeatedKey}, "\" is given twice"},
+        {{game, "--screen", std::string(10'000, '9')}, "not \"999"},
+        {{game, "--" + std::string(10'000, 'u')}, "not expected: --uuu"},
         {{game}, "no display"},
         {{"DISPLAY=:4999", game}, "cannot reach the display"},
         {{strayCopy}, "resources are missing"},
@@ -158,6 +165,8 @@ TEST(CommandLine, EachMistakeGetsOneClearLine)
         EXPECT_EQ(process.exitCode(), 1) << complaint;
         EXPECT_THAT(process.output(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(process.output(), '\n'), 1) << process.output();
+        // A long name in it is cut, and the reason kept.
+        EXPECT_LT(process.output().size(), 250) << process.output();
     }
 }
 
