@@ -73,8 +73,8 @@ TEST(Hud, EveryGoalsCountAndCheckMarkStayOnTheGlassAndApart)
             for (const Box& part : {count, mark})
                 EXPECT_TRUE(glass.left < part.left && part.right < glass.right) << nameOf(icon->_type);
             for (const level::GoalIcon* other : icons)
-                if (other != icon)
-                    EXPECT_FALSE(mark.overlaps(partsOf(other).first)) << nameOf(icon->_type) << nameOf(other->_type);
+                EXPECT_TRUE(other == icon || !mark.overlaps(partsOf(other).first))
+                    << nameOf(icon->_type) << " " << nameOf(other->_type);
         }
     }
 }
