@@ -45,6 +45,8 @@ public:
     void press(Vec at, int finger = 0) { stage.touch({Phase::began, at, finger}); }
     void slide(Vec to, int finger = 0) { stage.touch({Phase::moved, to, finger}); }
     void lift(Vec at, int finger = 0) { stage.touch({Phase::ended, at, finger}); }
+    /// The finger's end was never seen, and it was last seen at `at`.
+    void cancel(Vec at, int finger = 0) { stage.touch({Phase::cancelled, at, finger}); }
     void tap(Vec at) { drag({at}); }
     void drag(const std::vector<Vec>& path);
 

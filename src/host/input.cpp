@@ -95,7 +95,7 @@ void Input::point(Source source, Phase phase, Vec inWindow, Vec windowSize)
     const Box view = fitted(stage_.size(), windowSize);
     const Vec position = (inWindow - Vec{view.left, view.top}) * (stage_.size().y / view.height());
     if (phase == Phase::began) {
-        // One whose release never came ends where it was last seen, as if it had been cancelled there.
+        // One whose release never came is cancelled where it was last seen.
         cancel(source);
         // Windows wait off the screen, so a press on the black margin must reach nothing.
         if (!view.contains(inWindow))

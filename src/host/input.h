@@ -23,8 +23,8 @@ public:
     /// The window's size is in the units of its mouse positions.
     void handle(const SDL_Event& event, stage::Vec windowSize);
     /// After each turn of events. A release of the mouse's button that the window never heard, as when it was hidden
-    /// or lost the focus meanwhile, ends the touch where it was last seen; SDL then hears no next press, which begins
-    /// a touch here all the same.
+    /// or lost the focus meanwhile, cancels the touch where it was last seen; SDL then hears no next press, which
+    /// begins a touch here all the same.
     void checkMouse(stage::Vec windowSize);
 
 private:

@@ -33,8 +33,8 @@ bool TouchRouter::covered() const
 bool TouchRouter::screenTouch(const Touch& touch)
 {
     // A touch began again before its release came, which a window system may do when the button goes up elsewhere: it
-    // ends where it was last seen, as if it had been cancelled there, by the same rules as any other. So no part stays
-    // in the air, no chain half-drawn, and a window's button that is on its way out acts no more.
+    // is cancelled where it was last seen, by the same rules as any other. So no part stays in the air, no chain
+    // half-drawn, and no button acts.
     if (const auto lost = touchRecords_.find(touch.id); touch.phase == Phase::began && lost != touchRecords_.end())
         screenTouch({Phase::cancelled, lost->second.last, touch.id});
     if (shell_.director.leaving() || level_.windows.shop() || level_.windows.takeTouch(touch)) {
@@ -53,7 +53,7 @@ bool TouchRouter::screenTouch(const Touch& touch)
     const TouchRecord record = found->second;
     if (touch.lifted()) {
         touchRecords_.erase(found);
-        lift(record, touch.position);
+        lift(record, touch);
     } else if (touch.phase == Phase::moved) {
         move(record, touch.position);
     }
@@ -95,8 +95,10 @@ void TouchRouter::move(const TouchRecord& record, Vec point)
         level_.buttons.hitButtons(point);
 }
 
-void TouchRouter::lift(const TouchRecord& record, Vec point)
+/// A part is dropped and a chain ends where the finger left, whether it was seen to or not; only a release presses.
+void TouchRouter::lift(const TouchRecord& record, const Touch& touch)
 {
+    const Vec point = touch.position;
     if (record.tar)
         return level_.house.drop(*record.tar, point);
 
@@ -104,6 +106,8 @@ void TouchRouter::lift(const TouchRecord& record, Vec point)
     const bool endsChain = !record.onButton && !level_.board.game.selection().empty();
     level_.board.game.loseFocus();
     level_.buttons.clearHighlights();
+    if (!touch.released())
+        return;
     if (level_.buttons.find(point) && !endsChain)
         pressButton(point);
     else if (!level_.board.covers(point))

@@ -32,7 +32,7 @@ private:
     void forget(int id);
     TouchRecord begin(Vec point);
     void move(const TouchRecord& record, Vec point);
-    void lift(const TouchRecord& record, Vec point);
+    void lift(const TouchRecord& record, const Touch& touch);
     void pressButton(Vec point);
     void letPartsGo();
     bool covered() const;

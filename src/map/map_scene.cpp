@@ -83,7 +83,7 @@ void MapScene::touchHandler(const Touch& touch)
         return;
 
     const ScreenButton* plate = levelStarting_ ? nullptr : hud.buttons.find(touch.position);
-    if (const ScreenButton* button = plate ? plate : buttons.find(touch.position))
+    if (const ScreenButton* button = plate ? plate : buttons.find(touch.position); button && touch.released())
         button->act();
     moving_ = false;
     if (drag_ && drag_->finger == touch.id)

@@ -28,7 +28,7 @@ Splash::Splash(Shell& shell, Action onDone) : Group(shell.stage), onDone_(std::m
     });
 
     touch_ = onTouch([this](const Touch& touch) {
-        if (touch.lifted()) {
+        if (touch.released()) {
             finish();
             remove();
         }

@@ -39,8 +39,10 @@ TitleScene::TitleScene(Shell& shell) : Scene(shell.stage), shell_(shell)
     addSoundOptions(*this, shell).at(inset, inset);
 
     onTouch([this](const Touch& touch) {
-        if (const ScreenButton* button = buttons.hitButtons(touch.position); button && touch.lifted())
+        if (const ScreenButton* button = buttons.hitButtons(touch.position); button && touch.released())
             button->act();
+        else if (touch.phase == Phase::cancelled)
+            buttons.clearHighlights();
         return false;
     });
 

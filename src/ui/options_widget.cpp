@@ -115,8 +115,8 @@ bool OptionsWidget::touch(const Touch& touch)
     }
     if (!hit)
         return false;
-    hit->over->visible = true;
-    if (!touch.lifted())
+    hit->over->visible = touch.phase != Phase::cancelled;
+    if (!touch.released())
         return true;
     if (hit->callback) {
         shell_.sound_play("button_click");

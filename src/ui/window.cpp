@@ -16,7 +16,9 @@ Panel::Panel(Shell& shell) : Group(shell.stage), shell_(shell), gfx_mc(add<GfxGr
 bool Panel::touch(const Touch& touch)
 {
     const ScreenButton* button = _dead ? nullptr : buttons.hitButtons(touch.position);
-    if (button && touch.lifted()) {
+    if (touch.phase == Phase::cancelled)
+        buttons.clearHighlights();
+    else if (button && touch.released()) {
         shell_.sound_play("button_click");
         button->act();
     }

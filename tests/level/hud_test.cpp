@@ -37,5 +37,47 @@ TEST(Hud, ThePhonesGoalsBackingTakesTheFlasksRoom)
     }
 }
 
+TEST(Hud, EveryGoalsCountAndCheckMarkStayOnTheGlassAndApart)
+{
+    // 896 by 1280 is the widest phone, with the widened backing; 900 by 1280 the narrowest tablet.
+    for (const Vec size :
+         {Vec{720, 1280}, Vec{800, 1200}, Vec{800, 1280}, Vec{896, 1280}, Vec{900, 1280}, Vec{960, 1280}}) {
+        SCOPED_TRACE(size.x);
+        LevelRig game(size);
+        Rows rows;
+        for (const Element element : elements)
+            rows[nameOf(element) + "_elm_val"] = "9_9_9";
+        game.setRows(1, rows);
+        game.skipTutorials();
+        game.startLevel(1);
+        game.wait(3s);
+
+        const Group& goals = game.level().hud.goals.goals_grp;
+        Box glass;
+        if (const std::vector<Rect*> backing = goals.children<Rect>(); !backing.empty()) {
+            glass = backing.front()->contentBounds();
+        } else {
+            // The flask's glass is 128 of its picture's 200 pixels wide.
+            const Box flask = goals.children<Image>().front()->contentBounds();
+            const double rim = flask.width() * 36 / 200;
+            glass = {flask.left + rim, flask.top, flask.right - rim, flask.bottom};
+        }
+        const std::vector<level::GoalIcon*> icons = game.level().hud.goals.goal_elems();
+        ASSERT_EQ(icons.size(), elements.size());
+        const auto partsOf = [](const level::GoalIcon* icon) {
+            const std::vector<Node*> parts = icon->children<Node>();
+            return std::pair{parts.at(1)->contentBounds(), parts.at(2)->contentBounds()};
+        };
+        for (const level::GoalIcon* icon : icons) {
+            const auto [count, mark] = partsOf(icon);
+            for (const Box& part : {count, mark})
+                EXPECT_TRUE(glass.left < part.left && part.right < glass.right) << nameOf(icon->_type);
+            for (const level::GoalIcon* other : icons)
+                EXPECT_TRUE(other == icon || !mark.overlaps(partsOf(other).first))
+                    << nameOf(icon->_type) << " " << nameOf(other->_type);
+        }
+    }
+}
+
 } // namespace
 } // namespace support

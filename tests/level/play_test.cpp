@@ -286,7 +286,7 @@ TEST(Level, ATouchThatSlidesOffAButtonLeavesTheBoardAlive)
     EXPECT_EQ(game.stats().moves_done, 1);
 }
 
-TEST(Level, ATouchThatBeginsAgainUnreleasedEndsAsACancelWould)
+TEST(Level, ATouchThatBeginsAgainUnreleasedIsCancelled)
 {
     FireLevel game(withDragon("red"));
     game.startLevel(1);
@@ -297,16 +297,17 @@ TEST(Level, ATouchThatBeginsAgainUnreleasedEndsAsACancelWould)
         game.wait(1s);
     };
 
-    // A button acts as it would on a release where the touch was last seen: on it, and not once it has slid off.
+    // A button acts neither where the touch was last seen on it, nor where it was last seen once it slid off.
     const Vec bag = game.level().buttons.named("bag")->centre();
     game.press(bag);
-    pressAgain(elsewhere);
-    EXPECT_TRUE(game.level().boosters.barShown());
+    pressAgain(bag);
+    EXPECT_TRUE(game.level().boosters.barShown()) << "the bag acted on the second touch alone";
     game.press(bag);
     game.slide(elsewhere);
     pressAgain(elsewhere);
-    EXPECT_TRUE(game.level().boosters.barShown()) << "the bag did not act again";
+    EXPECT_TRUE(game.level().boosters.barShown());
     game.tap(bag);
+    EXPECT_FALSE(game.level().boosters.barShown());
 
     game.playChain(topThree);
     level::HousePart& part = *Ref(game.level().house.part());
@@ -330,7 +331,78 @@ TEST(Level, ATouchThatBeginsAgainUnreleasedEndsAsACancelWould)
 
     game.press(game.level().buttons.named("pause")->centre());
     pressAgain(elsewhere);
-    EXPECT_TRUE(game.level().state._pause);
+    EXPECT_FALSE(game.level().state._pause) << "a cancelled touch presses nothing";
+}
+
+// A finger is held on a button, and the window never sees it lifted: nothing is pressed. Each button is also seen to
+// act on a release, so that the place is known to be right.
+TEST(Level, ALostReleasePressesNoButton)
+{
+    const auto toMap = [](FireLevel& game) -> map::MapScene& {
+        if (!game.scene<map::MapScene>()) {
+            game.shell().director.changeScene(SceneName::screenMap);
+            game.wait(1s);
+        }
+        return *game.scene<map::MapScene>();
+    };
+    const auto firstHouse = [&](FireLevel& game) {
+        map::World& world = toMap(game).world;
+        return world.localToContent(world.house(HouseId::ofLevel(1)).place + Vec{0, 30});
+    };
+    const auto inLevel = [](FireLevel& game, std::string_view button) {
+        if (!game.scene<level::LevelScene>())
+            game.startLevel(1);
+        return game.level().buttons.named(button)->centre();
+    };
+    struct Case {
+        const char* button;
+        /// Shows the button, and gives its place.
+        std::function<Vec(FireLevel&)> reach;
+        std::function<bool(FireLevel&)> acted;
+    };
+    const Case cases[] = {
+        {"pause", [&](FireLevel& game) { return inLevel(game, "pause"); },
+         [](FireLevel& game) { return game.level().state._pause; }},
+        {"bag", [&](FireLevel& game) { return inLevel(game, "bag"); },
+         [](FireLevel& game) { return game.level().boosters.barShown(); }},
+        {"the pause window's Play",
+         [&](FireLevel& game) {
+             game.tap(inLevel(game, "pause"));
+             game.wait(1s);
+             return game.level().buttons.named("resume")->centre();
+         },
+         [](FireLevel& game) { return !game.level().state._pause; }},
+        {"the win window's next",
+         [](FireLevel& game) {
+             game.startLevel(1);
+             for (int part = 0; part < 3; ++part)
+                 game.earnAndPlace();
+             EXPECT_TRUE(game.waitUntil([&] { return game.findText("next") && game.level().state._pause; }));
+             game.wait(1s);
+             return game.level().buttons.named("next")->centre();
+         },
+         [](FireLevel& game) { return game.shell().director.leaving() || !game.scene<level::LevelScene>(); }},
+        {"the map's hammer", firstHouse, [&](FireLevel& game) { return toMap(game).window() != nullptr; }},
+        {"the level window's PLAY",
+         [&](FireLevel& game) {
+             game.tap(firstHouse(game));
+             game.wait(1s);
+             return toMap(game).window()->buttons.named("play")->centre();
+         },
+         [](FireLevel& game) { return game.profile().elix < game.profile().elix_max; }},
+    };
+    for (const Case& each : cases)
+        for (const bool released : {false, true}) {
+            SCOPED_TRACE(each.button);
+            FireLevel game;
+            const Vec place = each.reach(game);
+            ASSERT_FALSE(each.acted(game));
+            game.press(place);
+            game.frames(3);
+            released ? game.lift(place) : game.cancel(place);
+            game.wait(1s);
+            EXPECT_EQ(each.acted(game), released);
+        }
 }
 
 // The window's events tell of no release when the button goes up off a hidden or unfocused window, and then of no

@@ -102,6 +102,19 @@ TEST_F(SoundOptions, AFingerThatSlidesOffOrARemovedWidgetChangesNothing)
     EXPECT_TRUE(shell.vorlaSoundsIns.getMusicBol());
 }
 
+TEST_F(SoundOptions, ACancelledTouchPressesNothing)
+{
+    toggleColumn();
+    press(gear);
+    cancel(gear);
+    wait(200ms);
+    press(music);
+    cancel(music);
+    EXPECT_TRUE(shell.vorlaSoundsIns.getMusicBol());
+    tap(music);
+    EXPECT_FALSE(shell.vorlaSoundsIns.getMusicBol()) << "the column closed";
+}
+
 TEST(BoosterOffers, AreTheFirstThreePricedAmountsOrAsManyAsThereAre)
 {
     support::ShellRig game;

@@ -135,6 +135,34 @@ void Desk::drag(const std::vector<stage::Vec>& path)
     xdotool({"mouseup", "1"});
 }
 
+void Desk::hold(stage::Vec at)
+{
+    xdotool({"mousemove", "--window", window_, std::to_string(std::lround(at.x)), std::to_string(std::lround(at.y))});
+    xdotool({"mousedown", "1"});
+}
+
+void Desk::letGo()
+{
+    xdotool({"mouseup", "1"});
+}
+
+void Desk::hide()
+{
+    xdotool({"windowunmap", "--sync", window_});
+}
+
+void Desk::show()
+{
+    xdotool({"windowmap", "--sync", window_});
+}
+
+void Desk::focus(bool game)
+{
+    const auto display = connectTo(display_);
+    XSetInputFocus(display.get(), game ? std::stoul(window_) : PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(display.get(), False);
+}
+
 void Desk::pressKey(const std::string& name)
 {
     xdotool({"key", name});

@@ -46,6 +46,14 @@ public:
     /// In content units.
     void click(stage::Vec at) { drag({at}); }
     void drag(const std::vector<stage::Vec>& path);
+    /// Holds the button down there until `letGo`.
+    void hold(stage::Vec at);
+    void letGo();
+    /// As a desktop does when the window is minimised or moved to another workspace, and back.
+    void hide();
+    void show();
+    /// Gives the keyboard's focus to the desktop, or back to the game.
+    void focus(bool game);
     void pressKey(const std::string& name);
     /// As the close button of a window manager does.
     void closeWindow();

@@ -64,6 +64,36 @@ TEST(RealWindow, AFirstLaunchPlaysThroughToTheFirstChainAndSavesWhenClosed)
     EXPECT_THAT(saved, HasSubstr(R"("3elm_tutor":1)"));
 }
 
+// The desktop hides the window while the button is held down on PLAY, and the button goes up meanwhile: the game
+// never sees the release, and presses nothing, whether it had the keyboard's focus or not.
+TEST(RealWindow, AButtonHeldWhileTheWindowIsHiddenIsNotPressed)
+{
+    Desk desk;
+    Process& game = desk.launch();
+    const auto packsInPlace = [&] {
+        return game.output().find("Loader data saved") != game.output().rfind("Loader data saved");
+    };
+    ASSERT_TRUE(eventually(packsInPlace)) << game.output();
+    desk.pressKey("Escape");
+    const stage::Vec playButton{360, 867};
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+    for (const bool focused : {true, false}) {
+        desk.focus(focused);
+        const auto title = desk.glance();
+        desk.hold(playButton);
+        pause();
+        desk.hide();
+        pause();
+        desk.letGo();
+        pause();
+        desk.show();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_LT(change(title, desk.glance()), 0.5) << "the map came, focused " << focused;
+    }
+    const auto title = desk.glance();
+    EXPECT_TRUE(eventually([&] { return desk.click(playButton), change(title, desk.glance()) > 0.95; }));
+}
+
 TEST(RealWindow, SignalsEndItWithASave)
 {
     Desk desk;

@@ -7,13 +7,16 @@
 
 namespace level {
 
-GoalIcon::GoalIcon(Stage& stage, Element element, int need, double scl)
+GoalIcon::GoalIcon(Stage& stage, Element element, int need, double scl, double room)
     : Placeable(stage), _type(element), missing_(need), shown_(need)
 {
     const Vec corner = add<Image>(pictureOf(element)).scaled(scl * 0.15).drawnSize() / 3.5;
     num_ = &add<Text>(numberText(need), 12 * scl).at(corner).gradient(white(), rgb(100, 242, 250));
     num_->embossed(black(), black());
-    checker_ = &add<Image>("image/interface/texts/check.png").at(corner).scaled(scl * 0.15).faded(0);
+    checker_ = &add<Image>("image/interface/texts/check.png").scaled(scl * 0.15).faded(0);
+    // The mark is wider than the count, and comes in from the corner as far as it must to stay clear of the glass's
+    // edge.
+    checker_->at(std::min(corner.x, room - scl - checker_->drawnWidth() / 2), corner.y);
 }
 
 void GoalIcon::show(int missing)
@@ -77,9 +80,11 @@ void GoalsPanel::buildBacking()
         left_colba.x = left_colba.drawnWidth() / 1.5;
     }
     centre_ = left_colba.position();
-    goals_grp.add<Rect>(left_colba.drawnWidth() - 8 * scl, left_colba.drawnHeight() + 9 * scl, black(0.6))
-        .rounded(20)
-        .at(centre_);
+    const Rect& backing =
+        goals_grp.add<Rect>(left_colba.drawnWidth() - 8 * scl, left_colba.drawnHeight() + 9 * scl, black(0.6))
+            .rounded(20)
+            .at(centre_);
+    room_ = backing.drawnWidth() / 2;
 
     Image& left_tablo =
         goals_grp.add<Image>("image/interface/left_colba/tablo.png").scaled(scl * 0.185, scl * 0.2).faded(0);
@@ -102,6 +107,8 @@ void GoalsPanel::buildFlask()
         return goals_grp.add<Image>(file).at(centre_).scaled(scl * 0.185, scl * 0.22);
     };
     const Image& left_colba = addPicture("image/interface/left_colba/colba.png");
+    // Its glass is 128 of the picture's 200 pixels wide.
+    room_ = left_colba.drawnWidth() * 64 / 200;
     Image& left_tablo = addPicture("image/interface/left_colba/tablo.png");
     left_tablo.y -= left_colba.drawnHeight() / 2 + left_tablo.drawnHeight() / 2.5;
     addPicture("image/interface/texts/you_need.png").at(left_tablo.position());
@@ -115,7 +122,7 @@ void GoalsPanel::rebuild()
         return;
     for (const Element element : elements)
         if (round->needs[element] > 0)
-            icons_->add<GoalIcon>(element, round->needs[element], scl).at(centre_.x, -20 * scl);
+            icons_->add<GoalIcon>(element, round->needs[element], scl, room_).at(centre_.x, -20 * scl);
 
     // The lowest drops in first.
     const int count = static_cast<int>(icons_->numChildren());

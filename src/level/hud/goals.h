@@ -7,7 +7,8 @@ namespace level {
 
 class GoalIcon : public Placeable<GoalIcon, Group> {
 public:
-    GoalIcon(Stage& stage, Element element, int need, double scl);
+    /// `room` is how far from its centre the icon may reach on either side.
+    GoalIcon(Stage& stage, Element element, int need, double scl, double room);
 
     const Element _type;
 
@@ -42,6 +43,8 @@ private:
     void buildFlask();
 
     Vec centre_;
+    /// Half the width of the glass, or of the backing that stands in its place.
+    double room_ = 0;
     Group* icons_;
 };
 

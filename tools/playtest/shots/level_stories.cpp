@@ -71,6 +71,30 @@ void chains(Shoot& game)
     game.snapAfter(250ms, "play-chain-collected");
 }
 
+/// One goal of a round is met while another is still open, so its check mark stands beside the counts.
+void goalMet(Shoot& game)
+{
+    // Its second round needs fire and sun.
+    startOn(game, 9, {});
+    game.await("a met goal", [&] {
+        const level::Round& round = *game.level().state.round();
+        const auto needed = [&](Element element) { return round.needs[element] > 0; };
+        const auto open = [&](Element element) { return round.missing(element) > 0; };
+        if (game.partReady() || std::ranges::count_if(elements, needed) < 2)
+            return game.playStep(), false;
+        if (std::ranges::count_if(elements, open) < std::ranges::count_if(elements, needed))
+            return true;
+        std::optional<Element> nearest;
+        for (const Element element : elements)
+            if (open(element) && (!nearest || round.missing(element) < round.missing(*nearest)))
+                nearest = element;
+        const Chain chain = game.findChain(nameOf(*nearest));
+        chain.size() >= 3 ? game.playChain(chain) : passMove(game);
+        return false;
+    });
+    game.snapAfter(2s, "play-goal-met");
+}
+
 void superPiece(Shoot& game)
 {
     startOn(game, plainLevel, {"CfsWcfS", "wwcfsgc", "fswFgwf", "gcfswcw", "sgGgfsw", "cfscgfc"});
@@ -242,6 +266,7 @@ void win(Shoot& game, bool alternative)
 std::vector<Story> levelStories()
 {
     std::vector<Story> stories{{"play-chain", chains},
+                               {"play-goal-met", goalMet},
                                {"play-super-piece", superPiece},
                                {"play-obstacles", obstacles},
                                {"play-part", part},
