@@ -77,9 +77,21 @@ TEST(RealWindow, AButtonHeldWhileTheWindowIsHiddenIsNotPressed)
     desk.pressKey("Escape");
     const stage::Vec playButton{360, 867};
     const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+    // The title fades in after the splash, and is only compared once it stands.
+    const auto standing = [&] {
+        std::vector<unsigned long> seen = desk.glance();
+        EXPECT_TRUE(eventually(
+            [&] {
+                pause();
+                const auto before = std::exchange(seen, desk.glance());
+                return change(before, seen) < 0.5;
+            },
+            std::chrono::seconds(10)));
+        return seen;
+    };
     for (const bool focused : {true, false}) {
         desk.focus(focused);
-        const auto title = desk.glance();
+        const auto title = standing();
         desk.hold(playButton);
         pause();
         desk.hide();
