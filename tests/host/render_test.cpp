@@ -294,6 +294,28 @@ TEST_P(PartialRedraw, GivesThePictureOfDrawingItAll)
     }
 }
 
+/// A large picture is first read at half its size. When it is wanted finer it is read again, and the read may give
+/// other pixels, here because a pack has brought the file anew: what showed it before shows the new read.
+TEST_P(PartialRedraw, ShowsAPictureReadAgainWhereItStayed)
+{
+    const FilePath large = plain("large.png", red, 1024);
+    root.add<Image>(large).at(50, 50).scaled(0.1);
+    host::Camera changing(1, GetParam()), whole(1, GetParam());
+    const auto shootBoth = [&] {
+        const Bitmap drawn = changing.shoot(host.stage);
+        whole.redrawAll();
+        return std::pair{drawn, whole.shoot(host.stage)};
+    };
+    shootBoth();
+    plain("large.png", blue, 1024);
+    // Only its corner shows, and draws little.
+    root.add<Image>(large).at(700, 700);
+    const auto [drawn, wanted] = shootBoth();
+    const std::uint8_t* middle = wanted.at(50, 50);
+    EXPECT_EQ((Pixel{middle[0], middle[1], middle[2], middle[3]}), blue);
+    EXPECT_TRUE(drawn.pixels == wanted.pixels);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kept, PartialRedraw, testing::Values(host::Keeping::inPlace, host::Keeping::apart),
                          [](const auto& info) { return info.param == host::Keeping::inPlace ? "InPlace" : "Apart"; });
 

@@ -55,6 +55,7 @@ FrameStats Renderer::draw(Stage& stage, Vec surface)
     list_.pixelsPerUnit = view.height() / stage.size().y;
     stage.draw(list_);
     const Millis loadTime = pictures_.prepare(list_);
+    list_.changedPictures(pictures_.replaced());
     batcher_.build(list_, pictures_);
     const std::vector<Box> boxes = pixelsToDraw(surface, view);
     const Millis ownTime = std::chrono::steady_clock::now() - began - loadTime;
