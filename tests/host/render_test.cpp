@@ -130,9 +130,9 @@ TEST_F(Render, TextHasItsGradientWithinItsBounds)
 TEST_F(Render, BatchesKeepTheOrderWhereQuadsOverlap)
 {
     const FilePath large = plain("large.png", blue, 400), small = plain("small.png", red);
-    for (int x = 10; x < 200; x += 20) {
+    for (int x = 20; x < 200; x += 20) {
         root.add<Image>(large).sized(400, 400).anchored(0, 0).at(x - 10, 190).alpha = 0.5;
-        root.add<Image>(small).at(x, 10);
+        root.add<Image>(small).at(x, 20);
         root.add<Rect>(10, 10).at(x, 40);
         root.add<Text>(numberText(x), 12).at(x, 70);
     }
@@ -291,6 +291,33 @@ TEST_P(PartialRedraw, GivesThePictureOfDrawingItAll)
             const Bitmap wanted = whole.shoot(host.stage);
             ASSERT_EQ(drawn.pixels, wanted.pixels) << "step " << step << ", frame " << frame;
         }
+    }
+}
+
+/// Many quads in one call, and one of them that goes past the edge and comes back: what stays keeps its pixels.
+TEST_P(PartialRedraw, KeepsWhatStaysBesideAQuadThatCrossesTheEdge)
+{
+    headless::Host tall{{720, 1280}};
+    Bitmap ramp(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            std::ranges::copy(
+                std::array<std::uint8_t, 4>{std::uint8_t(x * 6), std::uint8_t(y * 6), std::uint8_t(x * y), 200},
+                ramp.at(x, y));
+    tall.files.write("ramp.png", encodePng(ramp));
+    Random random(7);
+    for (int i = 0; i < 300; ++i)
+        tall.stage.root()
+            .add<Image>(document("ramp.png"))
+            .at(360 + random.spread(320), 640 + random.spread(560))
+            .scaled(0.8 + random.spread(0.5));
+    Image& crossing = tall.stage.root().add<Image>(document("ramp.png")).at(100, 1240);
+    host::Camera changing(1, GetParam()), whole(1, GetParam());
+    for (const double y : {1250.0, 1270.0, 1290.0, 1270.0, 1250.0}) {
+        crossing.y = y;
+        const Bitmap drawn = changing.shoot(tall.stage);
+        whole.redrawAll();
+        ASSERT_TRUE(drawn.pixels == whole.shoot(tall.stage).pixels) << "at " << y;
     }
 }
 

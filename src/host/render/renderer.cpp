@@ -5,7 +5,6 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
-#include <cstring>
 #include <utility>
 
 namespace host {
@@ -101,54 +100,15 @@ void Renderer::present()
 
 std::vector<Box> Renderer::pixelsToDraw(Vec surface, const Box& view)
 {
-    std::vector<DrawnBatch> before = std::exchange(drawn_, {});
-    std::vector<Vertex> verticesBefore = std::exchange(drawnVertices_, batcher_.vertices());
-    std::size_t first = 0;
-    for (const Batch& batch : batcher_.batches()) {
-        const std::string_view bytes(reinterpret_cast<const char*>(drawnVertices_.data() + first),
-                                     6 * batch.quads * sizeof(Vertex));
-        drawn_.push_back({batch.material, std::hash<std::string_view>()(bytes), first, batch.quads});
-        first += 6 * batch.quads;
-    }
     if (surface != keptSize_ || list_.changedAll || std::exchange(drawAll_, false)) {
         keep(surface);
         return {{0, 0, surface.x, surface.y}};
     }
 
-    std::vector<Box> changed = list_.changed;
-    // The software driver may draw a quad otherwise when the call that draws it has other quads in it, so every quad
-    // of a call that is not drawn exactly as before is drawn again, where it was and where it is.
-    const auto sameCall = [&](const DrawnBatch& old, const DrawnBatch& now) {
-        return old.hash == now.hash && old.quads == now.quads && old.material == now.material &&
-               std::memcmp(verticesBefore.data() + old.first, drawnVertices_.data() + now.first,
-                           6 * now.quads * sizeof(Vertex)) == 0;
-    };
-    const auto addQuads = [&](const DrawnBatch& call, const std::vector<Vertex>& vertices) {
-        for (std::size_t quad = 0; quad < call.quads; ++quad) {
-            const Vertex* corner = vertices.data() + call.first + 6 * quad;
-            Box box{corner->x, corner->y, corner->x, corner->y};
-            for (int i = 1; i < 6; ++i)
-                box = box.joined({corner[i].x, corner[i].y, corner[i].x, corner[i].y});
-            changed.push_back(box);
-        }
-    };
-    std::vector<bool> matched(before.size());
-    for (const DrawnBatch& call : drawn_) {
-        const auto found = std::ranges::find_if(
-            before, [&](const DrawnBatch& old) { return !matched[&old - before.data()] && sameCall(old, call); });
-        if (found != before.end())
-            matched[found - before.begin()] = true;
-        else
-            addQuads(call, drawnVertices_);
-    }
-    for (std::size_t i = 0; i < before.size(); ++i)
-        if (!matched[i])
-            addQuads(before[i], verticesBefore);
-
     // Whole pixels, with one to spare on each side, from the bottom left; never beyond the picture.
     const double scale = view.height() / list_.contentSize.y;
     std::vector<Box> boxes;
-    for (const Box& box : joinedBoxes(std::move(changed), {0, 0, list_.contentSize.x, list_.contentSize.y})) {
+    for (const Box& box : joinedBoxes(list_.changed, {0, 0, list_.contentSize.x, list_.contentSize.y})) {
         const double left = std::max(view.left, std::floor(view.left + box.left * scale) - 1);
         const double right = std::min(view.right, std::ceil(view.left + box.right * scale) + 1);
         const double top = std::max(view.top, std::floor(view.top + box.top * scale) - 1);

@@ -53,12 +53,6 @@ public:
     void redrawAll() { drawAll_ = true; }
 
 private:
-    /// One draw call of a frame.
-    struct DrawnBatch {
-        Material material;
-        std::size_t hash, first, quads;
-    };
-
     /// The boxes to draw, in the kept picture's pixels from its bottom left; none when nothing changed.
     std::vector<stage::Box> pixelsToDraw(stage::Vec surface, const stage::Box& view);
     void keep(stage::Vec surface);
@@ -66,9 +60,6 @@ private:
     void apply(const Material& material);
 
     Keeping keeping_;
-    /// The calls of the frame before, and their vertices.
-    std::vector<DrawnBatch> drawn_;
-    std::vector<Vertex> drawnVertices_;
     stage::DrawList list_;
     PictureCache pictures_;
     Batcher batcher_;
