@@ -130,9 +130,9 @@ TEST_F(Render, TextHasItsGradientWithinItsBounds)
 TEST_F(Render, BatchesKeepTheOrderWhereQuadsOverlap)
 {
     const FilePath large = plain("large.png", blue, 400), small = plain("small.png", red);
-    for (int x = 20; x < 200; x += 20) {
+    for (int x = 10; x < 200; x += 20) {
         root.add<Image>(large).sized(400, 400).anchored(0, 0).at(x - 10, 190).alpha = 0.5;
-        root.add<Image>(small).at(x, 20);
+        root.add<Image>(small).at(x, 10);
         root.add<Rect>(10, 10).at(x, 40);
         root.add<Text>(numberText(x), 12).at(x, 70);
     }

@@ -11,8 +11,6 @@ using namespace stage;
 constexpr double largeShare = 0.04;
 /// How many batches back a quad looks for one to join.
 constexpr std::size_t lookBack = 12;
-/// The driver's own arithmetic may put a corner that lies on the screen's edge a hair beyond it.
-constexpr double edgeMargin = 1.0 / 256;
 
 VertexColor blend(VertexColor a, VertexColor b, double t)
 {
@@ -47,15 +45,6 @@ bool isOpaque(const Quad& quad, const Patch* patch)
 {
     return (!patch || patch->opaque) && quad.mask < 0 &&
            std::ranges::all_of(quad.colors, [](VertexColor color) { return color[3] == 255; });
-}
-
-/// When one corner of a call lies beyond the screen, the software driver takes all of the call's quads through its
-/// clipping, which puts some of their pixels a shade otherwise. So quads that reach past the edge are drawn in calls
-/// of their own, and a quad that stays as it was keeps its pixels whatever comes, goes or moves beside it.
-bool reachesOut(const Box& box, const Box& screen)
-{
-    return box.left < screen.left + edgeMargin || box.top < screen.top + edgeMargin ||
-           box.right > screen.right - edgeMargin || box.bottom > screen.bottom - edgeMargin;
 }
 
 bool covers(const Quad& quad, const Box& screen)
@@ -117,24 +106,23 @@ void Batcher::add(const Quad& quad, const Patch* patch, const Box& screen)
 
     const unsigned plainPage = large ? 0 : sharedPage_;
     const Material material{patch ? patch->slot.page->id() : plainPage, !solid, quad.grey, quad.brightness, quad.mask};
-    pieces_.push_back({cornersOf(quad, patch ? patch->toPage()(quad.uv) : Atlas::white),
-                       batchFor(material, box, reachesOut(box, screen))});
+    pieces_.push_back({cornersOf(quad, patch ? patch->toPage()(quad.uv) : Atlas::white), batchFor(material, box)});
     Batch& batch = batches_[pieces_.back().batch];
     batch.box = batch.box.joined(box);
     ++batch.quads;
 }
 
 /// A quad may be drawn earlier than its turn as long as it passes nothing that it overlaps.
-std::size_t Batcher::batchFor(const Material& material, const Box& box, bool outward)
+std::size_t Batcher::batchFor(const Material& material, const Box& box)
 {
     for (std::size_t back = 1; back <= std::min(lookBack, batches_.size()); ++back) {
         const std::size_t index = batches_.size() - back;
-        if (batches_[index].material == material && batches_[index].outward == outward)
+        if (batches_[index].material == material)
             return index;
         if (batches_[index].box.overlaps(box))
             break;
     }
-    batches_.push_back({material, box, 0, outward});
+    batches_.push_back({material, box});
     return batches_.size() - 1;
 }
 

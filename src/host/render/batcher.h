@@ -27,8 +27,6 @@ struct Batch {
     /// Around all its quads, in content units.
     stage::Box box;
     std::size_t quads = 0;
-    /// Its quads all reach past the screen's edge, or none does: see `reachesOut`.
-    bool outward = false;
 };
 
 class Batcher {
@@ -47,7 +45,7 @@ private:
     };
 
     void add(const stage::Quad& quad, const Patch* patch, const stage::Box& screen);
-    std::size_t batchFor(const Material& material, const stage::Box& box, bool outward);
+    std::size_t batchFor(const Material& material, const stage::Box& box);
     void writeVertices();
 
     std::vector<Piece> pieces_;

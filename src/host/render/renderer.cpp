@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <cstring>
 #include <utility>
 
 namespace host {
@@ -98,17 +99,76 @@ void Renderer::present()
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
 }
 
+namespace {
+
+/// When one corner in a call lies beyond the screen, the software driver takes all of the call's quads through its
+/// clipping, where a quad's pixels depend on what else the call holds: some come out a shade otherwise. A corner on the
+/// edge itself lies within, since the driver puts it at exactly 1 or -1 of its own units; one a hair beyond or within
+/// the edge may come out of its arithmetic on either side, so it counts as beyond.
+bool reachesOut(const Vertex* first, std::size_t count, Vec size)
+{
+    constexpr float hair = 1e-3f;
+    const float width = static_cast<float>(size.x), height = static_cast<float>(size.y);
+    const auto beyond = [&](float a, float end) { return a < hair ? a != 0 : a > end - hair && a != end; };
+    return std::any_of(first, first + count,
+                       [&](const Vertex& vertex) { return beyond(vertex.x, width) || beyond(vertex.y, height); });
+}
+
+} // namespace
+
 std::vector<Box> Renderer::pixelsToDraw(Vec surface, const Box& view)
 {
+    std::vector<DrawnBatch> before = std::exchange(drawn_, {});
+    std::vector<Vertex> verticesBefore = std::exchange(drawnVertices_, batcher_.vertices());
+    std::size_t first = 0;
+    for (const Batch& batch : batcher_.batches()) {
+        const Vertex* vertices = drawnVertices_.data() + first;
+        const std::string_view bytes(reinterpret_cast<const char*>(vertices), 6 * batch.quads * sizeof(Vertex));
+        drawn_.push_back({batch.material, std::hash<std::string_view>()(bytes), first, batch.quads,
+                          reachesOut(vertices, 6 * batch.quads, list_.contentSize)});
+        first += 6 * batch.quads;
+    }
     if (surface != keptSize_ || list_.changedAll || std::exchange(drawAll_, false)) {
         keep(surface);
         return {{0, 0, surface.x, surface.y}};
     }
 
+    std::vector<Box> changed = list_.changed;
+    // Every quad of a clipped call that is not drawn exactly as before is drawn again, where it was and where it is.
+    // A call within the screen gives each quad the pixels it would give it alone, and draws only what changed.
+    const auto sameCall = [&](const DrawnBatch& old, const DrawnBatch& now) {
+        return old.hash == now.hash && old.quads == now.quads && old.material == now.material &&
+               std::memcmp(verticesBefore.data() + old.first, drawnVertices_.data() + now.first,
+                           6 * now.quads * sizeof(Vertex)) == 0;
+    };
+    const auto addQuads = [&](const DrawnBatch& call, const std::vector<Vertex>& vertices) {
+        for (std::size_t quad = 0; quad < call.quads; ++quad) {
+            const Vertex* corner = vertices.data() + call.first + 6 * quad;
+            Box box{corner->x, corner->y, corner->x, corner->y};
+            for (int i = 1; i < 6; ++i)
+                box = box.joined({corner[i].x, corner[i].y, corner[i].x, corner[i].y});
+            changed.push_back(box);
+        }
+    };
+    std::vector<bool> matched(before.size());
+    for (const DrawnBatch& call : drawn_) {
+        if (!call.clipped)
+            continue;
+        const auto found = std::ranges::find_if(
+            before, [&](const DrawnBatch& old) { return !matched[&old - before.data()] && sameCall(old, call); });
+        if (found != before.end())
+            matched[found - before.begin()] = true;
+        else
+            addQuads(call, drawnVertices_);
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i].clipped && !matched[i])
+            addQuads(before[i], verticesBefore);
+
     // Whole pixels, with one to spare on each side, from the bottom left; never beyond the picture.
     const double scale = view.height() / list_.contentSize.y;
     std::vector<Box> boxes;
-    for (const Box& box : joinedBoxes(list_.changed, {0, 0, list_.contentSize.x, list_.contentSize.y})) {
+    for (const Box& box : joinedBoxes(std::move(changed), {0, 0, list_.contentSize.x, list_.contentSize.y})) {
         const double left = std::max(view.left, std::floor(view.left + box.left * scale) - 1);
         const double right = std::min(view.right, std::ceil(view.left + box.right * scale) + 1);
         const double top = std::max(view.top, std::floor(view.top + box.top * scale) - 1);

@@ -53,6 +53,14 @@ public:
     void redrawAll() { drawAll_ = true; }
 
 private:
+    /// One draw call of a frame.
+    struct DrawnBatch {
+        Material material;
+        std::size_t hash, first, quads;
+        /// See `reachesOut`.
+        bool clipped;
+    };
+
     /// The boxes to draw, in the kept picture's pixels from its bottom left; none when nothing changed.
     std::vector<stage::Box> pixelsToDraw(stage::Vec surface, const stage::Box& view);
     void keep(stage::Vec surface);
@@ -60,6 +68,9 @@ private:
     void apply(const Material& material);
 
     Keeping keeping_;
+    /// The calls of the frame before, and their vertices.
+    std::vector<DrawnBatch> drawn_;
+    std::vector<Vertex> drawnVertices_;
     stage::DrawList list_;
     PictureCache pictures_;
     Batcher batcher_;
