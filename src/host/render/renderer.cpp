@@ -74,11 +74,14 @@ FrameStats Renderer::draw(Stage& stage, Vec surface)
     const bool whole = boxes.size() == 1 && boxes.front().size() == surface;
     if (!whole)
         glEnable(GL_SCISSOR_TEST);
+    const double scale = view.height() / list_.contentSize.y;
     for (const Box& box : boxes) {
         if (!whole)
             glScissor(box.left, box.top, box.width(), box.height());
         glClear(GL_COLOR_BUFFER_BIT);
-        drawBatches();
+        // In content units, with a unit to spare.
+        drawBatches({(box.left - view.left) / scale - 1, (surface.y - box.bottom - view.top) / scale - 1,
+                     (box.right - view.left) / scale + 1, (surface.y - box.top - view.top) / scale + 1});
         stats.drawnShare += box.width() * box.height() / (surface.x * surface.y);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -202,12 +205,15 @@ void Renderer::keep(Vec surface)
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
 }
 
-void Renderer::drawBatches()
+/// A call that lies wholly outside the box draws nothing there, and leaves the others' pixels as they are.
+void Renderer::drawBatches(const Box& within)
 {
     std::size_t drawn = 0;
     for (const Batch& batch : batcher_.batches()) {
-        apply(batch.material);
-        glDrawArrays(GL_TRIANGLES, 6 * drawn, 6 * batch.quads);
+        if (batch.box.overlaps(within)) {
+            apply(batch.material);
+            glDrawArrays(GL_TRIANGLES, 6 * drawn, 6 * batch.quads);
+        }
         drawn += batch.quads;
     }
 }
