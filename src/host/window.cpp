@@ -136,7 +136,7 @@ void Window::run(Stage& stage, const std::function<void()>& betweenFrames)
         if (std::exchange(wasSuspended, stage.suspended()) && !stage.suspended())
             renderer_.redrawAll();
         if (!stage.suspended()) {
-            const FrameStats frame = renderer_.draw(stage, sizeBy(SDL_GL_GetDrawableSize, window_.get()));
+            const FrameStats& frame = lastFrame_ = renderer_.draw(stage, sizeBy(SDL_GL_GetDrawableSize, window_.get()));
             if (frame.changed) {
                 renderer_.present();
                 SDL_GL_SwapWindow(window_.get());

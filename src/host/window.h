@@ -18,6 +18,8 @@ public:
     /// Only what changed is drawn, and only a changed picture is shown. While nothing moves fast and no finger is
     /// down, it goes at the pace of the stage's frame event, whatever the display's.
     void run(stage::Stage& stage, const std::function<void()>& betweenFrames);
+    /// Of the last frame that `run` drew, for measuring.
+    const FrameStats& lastFrame() const { return lastFrame_; }
 
 private:
     struct Video {
@@ -33,6 +35,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     Renderer renderer_;
+    FrameStats lastFrame_;
 };
 
 } // namespace host

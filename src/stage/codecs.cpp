@@ -52,18 +52,6 @@ void premultiply(Bitmap& bitmap)
                 pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
 }
 
-bool decodePng(std::string_view bytes, Bitmap& bitmap)
-{
-    png_image image{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return false;
-    image.format = PNG_FORMAT_RGBA;
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
-        return false;
-    premultiply(bitmap);
-    return true;
-}
-
 void readFromText(png_structp png, png_bytep into, png_size_t count)
 {
     auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(png));
@@ -72,8 +60,11 @@ void readFromText(png_structp png, png_bytep into, png_size_t count)
     rest.remove_prefix(count);
 }
 
-/// Reads two rows at a time into `rows`. As with JPEG, nothing here may need a destructor.
-bool decodePngHalved(std::string_view& bytes, int height, Bitmap& rows, Bitmap& result)
+/// Reads the whole picture into `bitmap`; or, given `halves`, two rows at a time into `bitmap` and their halves into
+/// that. Either way the pixels are those that the file stores, as a picture in any other format gives them: 16 bits
+/// are rounded to 8, and a gamma that the file states is not applied. As with JPEG, nothing here may need a
+/// destructor.
+bool readPng(std::string_view bytes, int height, Bitmap& bitmap, Bitmap* halves)
 {
     png_structp png = png_create_read_struct(
         PNG_LIBPNG_VER_STRING, nullptr, [](png_structp from, png_const_charp) { png_longjmp(from, 1); },
@@ -86,21 +77,31 @@ bool decodePngHalved(std::string_view& bytes, int height, Bitmap& rows, Bitmap& 
     png_set_read_fn(png, &bytes, readFromText);
     png_read_info(png, info);
     png_set_expand(png);
-    png_set_strip_16(png);
+    png_set_scale_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != rows.pixels.size() / 2)
+    if (png_get_rowbytes(png, info) != 4 * static_cast<std::size_t>(bitmap.width) ||
+        std::cmp_not_equal(png_get_image_height(png, info), height) || (halves && passes != 1))
         png_longjmp(png, 1);
-    for (int y = 0; y < result.height; ++y) {
-        png_read_row(png, rows.at(0, 0), nullptr);
-        if (2 * y + 1 < height)
-            png_read_row(png, rows.at(0, 1), nullptr);
-        else
-            std::copy(rows.at(0, 0), rows.at(0, 1), rows.at(0, 1));
-        premultiply(rows);
-        halveRows(rows, 0, result.at(0, y));
+    if (!halves) {
+        // Each pass of an interlaced file fills in rows that the one before began.
+        for (int pass = 0; pass < passes; ++pass)
+            for (int y = 0; y < height; ++y)
+                png_read_row(png, bitmap.at(0, y), nullptr);
+        premultiply(bitmap);
     }
+    for (int y = 0; halves && y < halves->height; ++y) {
+        png_read_row(png, bitmap.at(0, 0), nullptr);
+        if (2 * y + 1 < height)
+            png_read_row(png, bitmap.at(0, 1), nullptr);
+        else
+            std::copy(bitmap.at(0, 0), bitmap.at(0, 1), bitmap.at(0, 1));
+        premultiply(bitmap);
+        halveRows(bitmap, 0, halves->at(0, y));
+    }
+    png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
@@ -148,7 +149,7 @@ std::optional<Bitmap> decodePicture(std::string_view bytes)
     if (!size)
         return std::nullopt;
     Bitmap bitmap(size->width, size->height);
-    if (!(isPng(bytes) ? decodePng(bytes, bitmap) : decodeJpeg(bytes, bitmap)))
+    if (!(isPng(bytes) ? readPng(bytes, size->height, bitmap, nullptr) : decodeJpeg(bytes, bitmap)))
         return std::nullopt;
     return bitmap;
 }
@@ -162,7 +163,7 @@ std::optional<Bitmap> decodeHalved(std::string_view bytes)
         return whole ? std::optional(halved(*whole)) : std::nullopt;
     }
     Bitmap rows(size->width, 2), result((size->width + 1) / 2, (size->height + 1) / 2);
-    if (!decodePngHalved(bytes, size->height, rows, result))
+    if (!readPng(bytes, size->height, rows, &result))
         return std::nullopt;
     return result;
 }

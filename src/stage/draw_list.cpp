@@ -218,6 +218,22 @@ void DrawList::keepTextures()
         keep(mask.texture);
 }
 
+void DrawList::changedPictures(const std::vector<const Texture*>& pictures)
+{
+    if (pictures.empty())
+        return;
+    const auto isNew = [&](const Texture* texture) { return std::ranges::find(pictures, texture) != pictures.end(); };
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const Quad& quad = quads[i];
+        if ((quad.texture && isNew(quad.texture)) || (quad.mask >= 0 && isNew(masks[quad.mask].texture))) {
+            // The new read's ink may lie elsewhere than the old one's, and both lie within the quad.
+            shown_[i] = quad.bounds();
+            if (!changedAll)
+                changed.push_back(shown_[i]);
+        }
+    }
+}
+
 bool DrawList::sameQuad(const Quad& old, const Quad& now) const
 {
     if (old.corners != now.corners || old.colors != now.colors || old.texture != now.texture ||

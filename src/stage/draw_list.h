@@ -72,6 +72,9 @@ struct DrawList {
     void restart(Vec size);
     /// Fills `changed` by comparing the content with the frame before.
     void findChanges();
+    /// Counts every quad that shows one of these pictures, or is masked by one, as changed where it is: their pixels
+    /// came in anew after the changes were found.
+    void changedPictures(const std::vector<const Texture*>& pictures);
 
 private:
     struct Before {

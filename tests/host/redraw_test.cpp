@@ -157,6 +157,26 @@ void dragonArrives(Filmed& game)
     game.wait(3s);
 }
 
+/// The first level as a new player meets it: only the lesson's hand moves over the board.
+void lessonsHand(Filmed& game)
+{
+    game.enterLevel(1);
+    game.wait(3s);
+    game.film();
+    game.wait(4s);
+}
+
+void dragonWaiting(Filmed& game)
+{
+    game.skipTutorials();
+    game.enterLevel(2);
+    ASSERT_TRUE(game.waitUntil([&] { return game.level().dragons.living() != nullptr; }, 1min));
+    game.wait(3s);
+    game.film();
+    game.wait(3s);
+    EXPECT_NE(game.level().dragons.living(), nullptr);
+}
+
 struct Story {
     const char* name;
     void (*play)(Filmed&);
@@ -177,7 +197,8 @@ TEST_P(DrawingWhatChanged, GivesEveryFrameOfDrawingItAll)
 INSTANTIATE_TEST_SUITE_P(Stories, DrawingWhatChanged,
                          testing::Values(Story{"Chain", chain}, Story{"PartPlaced", partPlaced},
                                          Story{"LevelWon", levelWon}, Story{"Window", windowOpenedAndClosed},
-                                         Story{"MapScrolled", mapScrolled}, Story{"DragonArrives", dragonArrives}),
+                                         Story{"MapScrolled", mapScrolled}, Story{"DragonArrives", dragonArrives},
+                                         Story{"LessonsHand", lessonsHand}, Story{"DragonWaiting", dragonWaiting}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -294,6 +294,55 @@ TEST_P(PartialRedraw, GivesThePictureOfDrawingItAll)
     }
 }
 
+/// Many quads in one call, and one of them that goes past the edge and comes back: what stays keeps its pixels.
+TEST_P(PartialRedraw, KeepsWhatStaysBesideAQuadThatCrossesTheEdge)
+{
+    headless::Host tall{{720, 1280}};
+    Bitmap ramp(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            std::ranges::copy(
+                std::array<std::uint8_t, 4>{std::uint8_t(x * 6), std::uint8_t(y * 6), std::uint8_t(x * y), 200},
+                ramp.at(x, y));
+    tall.files.write("ramp.png", encodePng(ramp));
+    Random random(7);
+    for (int i = 0; i < 300; ++i)
+        tall.stage.root()
+            .add<Image>(document("ramp.png"))
+            .at(360 + random.spread(320), 640 + random.spread(560))
+            .scaled(0.8 + random.spread(0.5));
+    Image& crossing = tall.stage.root().add<Image>(document("ramp.png")).at(100, 1240);
+    host::Camera changing(1, GetParam()), whole(1, GetParam());
+    for (const double y : {1250.0, 1270.0, 1290.0, 1270.0, 1250.0}) {
+        crossing.y = y;
+        const Bitmap drawn = changing.shoot(tall.stage);
+        whole.redrawAll();
+        ASSERT_TRUE(drawn.pixels == whole.shoot(tall.stage).pixels) << "at " << y;
+    }
+}
+
+/// A large picture is first read at half its size. When it is wanted finer it is read again, and the read may give
+/// other pixels, here because a pack has brought the file anew: what showed it before shows the new read.
+TEST_P(PartialRedraw, ShowsAPictureReadAgainWhereItStayed)
+{
+    const FilePath large = plain("large.png", red, 1024);
+    root.add<Image>(large).at(50, 50).scaled(0.1);
+    host::Camera changing(1, GetParam()), whole(1, GetParam());
+    const auto shootBoth = [&] {
+        const Bitmap drawn = changing.shoot(host.stage);
+        whole.redrawAll();
+        return std::pair{drawn, whole.shoot(host.stage)};
+    };
+    shootBoth();
+    plain("large.png", blue, 1024);
+    // Only its corner shows, and draws little.
+    root.add<Image>(large).at(700, 700);
+    const auto [drawn, wanted] = shootBoth();
+    const std::uint8_t* middle = wanted.at(50, 50);
+    EXPECT_EQ((Pixel{middle[0], middle[1], middle[2], middle[3]}), blue);
+    EXPECT_TRUE(drawn.pixels == wanted.pixels);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kept, PartialRedraw, testing::Values(host::Keeping::inPlace, host::Keeping::apart),
                          [](const auto& info) { return info.param == host::Keeping::inPlace ? "InPlace" : "Apart"; });
 

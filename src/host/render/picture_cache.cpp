@@ -71,6 +71,7 @@ Transform Patch::toPage() const
 Millis PictureCache::prepare(const DrawList& list)
 {
     ++frame_;
+    replaced_.clear();
     std::erase_if(entries_, [](const auto& item) { return item.second.texture.expired(); });
     for (const Texture* texture : list.keptReady)
         use(*texture);
@@ -206,6 +207,8 @@ void PictureCache::loadAhead(const DrawList& list)
 
 void PictureCache::upload(Entry& entry)
 {
+    if (const auto texture = entry.texture.lock(); texture && !entry.patches.empty())
+        replaced_.push_back(texture.get());
     entry.patches.clear();
     entry.bytes = 0;
     try {

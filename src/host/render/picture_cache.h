@@ -34,6 +34,9 @@ public:
     stage::Box shownPart(const stage::Quad& quad, double pixelsPerUnit) const;
 
     unsigned firstPage() const { return atlas_.firstPage(); }
+    /// Of the list last prepared: the pictures that were read again, finer, over what was drawn of them. The new read
+    /// may give other pixels, and other places in the atlas, even to a quad that is drawn as before.
+    const std::vector<const stage::Texture*>& replaced() const { return replaced_; }
     std::size_t bytes() const;
 
 private:
@@ -64,6 +67,7 @@ private:
 
     Atlas atlas_;
     std::unordered_map<const stage::Texture*, Entry> entries_;
+    std::vector<const stage::Texture*> replaced_;
     std::int64_t frame_ = 0;
 };
 

@@ -55,6 +55,7 @@ FrameStats Renderer::draw(Stage& stage, Vec surface)
     list_.pixelsPerUnit = view.height() / stage.size().y;
     stage.draw(list_);
     const Millis loadTime = pictures_.prepare(list_);
+    list_.changedPictures(pictures_.replaced());
     batcher_.build(list_, pictures_);
     const std::vector<Box> boxes = pixelsToDraw(surface, view);
     const Millis ownTime = std::chrono::steady_clock::now() - began - loadTime;
@@ -73,11 +74,14 @@ FrameStats Renderer::draw(Stage& stage, Vec surface)
     const bool whole = boxes.size() == 1 && boxes.front().size() == surface;
     if (!whole)
         glEnable(GL_SCISSOR_TEST);
+    const double scale = view.height() / list_.contentSize.y;
     for (const Box& box : boxes) {
         if (!whole)
             glScissor(box.left, box.top, box.width(), box.height());
         glClear(GL_COLOR_BUFFER_BIT);
-        drawBatches();
+        // In content units, with a unit to spare.
+        drawBatches({(box.left - view.left) / scale - 1, (surface.y - box.bottom - view.top) / scale - 1,
+                     (box.right - view.left) / scale + 1, (surface.y - box.top - view.top) / scale + 1});
         stats.drawnShare += box.width() * box.height() / (surface.x * surface.y);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -98,15 +102,33 @@ void Renderer::present()
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
 }
 
+namespace {
+
+/// When one corner in a call lies beyond the screen, the software driver takes all of the call's quads through its
+/// clipping, where a quad's pixels depend on what else the call holds: some come out a shade otherwise. A corner on the
+/// edge itself lies within, since the driver puts it at exactly 1 or -1 of its own units; one a hair beyond or within
+/// the edge may come out of its arithmetic on either side, so it counts as beyond.
+bool reachesOut(const Vertex* first, std::size_t count, Vec size)
+{
+    constexpr float hair = 1e-3f;
+    const float width = static_cast<float>(size.x), height = static_cast<float>(size.y);
+    const auto beyond = [&](float a, float end) { return a < hair ? a != 0 : a > end - hair && a != end; };
+    return std::any_of(first, first + count,
+                       [&](const Vertex& vertex) { return beyond(vertex.x, width) || beyond(vertex.y, height); });
+}
+
+} // namespace
+
 std::vector<Box> Renderer::pixelsToDraw(Vec surface, const Box& view)
 {
     std::vector<DrawnBatch> before = std::exchange(drawn_, {});
     std::vector<Vertex> verticesBefore = std::exchange(drawnVertices_, batcher_.vertices());
     std::size_t first = 0;
     for (const Batch& batch : batcher_.batches()) {
-        const std::string_view bytes(reinterpret_cast<const char*>(drawnVertices_.data() + first),
-                                     6 * batch.quads * sizeof(Vertex));
-        drawn_.push_back({batch.material, std::hash<std::string_view>()(bytes), first, batch.quads});
+        const Vertex* vertices = drawnVertices_.data() + first;
+        const std::string_view bytes(reinterpret_cast<const char*>(vertices), 6 * batch.quads * sizeof(Vertex));
+        drawn_.push_back({batch.material, std::hash<std::string_view>()(bytes), first, batch.quads,
+                          reachesOut(vertices, 6 * batch.quads, list_.contentSize)});
         first += 6 * batch.quads;
     }
     if (surface != keptSize_ || list_.changedAll || std::exchange(drawAll_, false)) {
@@ -115,8 +137,8 @@ std::vector<Box> Renderer::pixelsToDraw(Vec surface, const Box& view)
     }
 
     std::vector<Box> changed = list_.changed;
-    // The software driver may draw a quad otherwise when the call that draws it has other quads in it, so every quad
-    // of a call that is not drawn exactly as before is drawn again, where it was and where it is.
+    // Every quad of a clipped call that is not drawn exactly as before is drawn again, where it was and where it is.
+    // A call within the screen gives each quad the pixels it would give it alone, and draws only what changed.
     const auto sameCall = [&](const DrawnBatch& old, const DrawnBatch& now) {
         return old.hash == now.hash && old.quads == now.quads && old.material == now.material &&
                std::memcmp(verticesBefore.data() + old.first, drawnVertices_.data() + now.first,
@@ -133,6 +155,8 @@ std::vector<Box> Renderer::pixelsToDraw(Vec surface, const Box& view)
     };
     std::vector<bool> matched(before.size());
     for (const DrawnBatch& call : drawn_) {
+        if (!call.clipped)
+            continue;
         const auto found = std::ranges::find_if(
             before, [&](const DrawnBatch& old) { return !matched[&old - before.data()] && sameCall(old, call); });
         if (found != before.end())
@@ -141,7 +165,7 @@ std::vector<Box> Renderer::pixelsToDraw(Vec surface, const Box& view)
             addQuads(call, drawnVertices_);
     }
     for (std::size_t i = 0; i < before.size(); ++i)
-        if (!matched[i])
+        if (before[i].clipped && !matched[i])
             addQuads(before[i], verticesBefore);
 
     // Whole pixels, with one to spare on each side, from the bottom left; never beyond the picture.
@@ -181,12 +205,15 @@ void Renderer::keep(Vec surface)
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
 }
 
-void Renderer::drawBatches()
+/// A call that lies wholly outside the box draws nothing there, and leaves the others' pixels as they are.
+void Renderer::drawBatches(const Box& within)
 {
     std::size_t drawn = 0;
     for (const Batch& batch : batcher_.batches()) {
-        apply(batch.material);
-        glDrawArrays(GL_TRIANGLES, 6 * drawn, 6 * batch.quads);
+        if (batch.box.overlaps(within)) {
+            apply(batch.material);
+            glDrawArrays(GL_TRIANGLES, 6 * drawn, 6 * batch.quads);
+        }
         drawn += batch.quads;
     }
 }

@@ -57,12 +57,14 @@ private:
     struct DrawnBatch {
         Material material;
         std::size_t hash, first, quads;
+        /// See `reachesOut`.
+        bool clipped;
     };
 
     /// The boxes to draw, in the kept picture's pixels from its bottom left; none when nothing changed.
     std::vector<stage::Box> pixelsToDraw(stage::Vec surface, const stage::Box& view);
     void keep(stage::Vec surface);
-    void drawBatches();
+    void drawBatches(const stage::Box& within);
     void apply(const Material& material);
 
     Keeping keeping_;

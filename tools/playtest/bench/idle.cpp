@@ -16,7 +16,9 @@ using namespace stage;
 using support::ScratchFolder;
 using Steady = std::chrono::steady_clock;
 
-constexpr std::array idleScenes{"title", "map", "level"};
+/// "level" is the first level with dragons, with every lesson seen; "first-level" is level 1 as a new player meets it,
+/// with the lesson's hand moving over the board.
+constexpr std::array idleScenes{"title", "map", "level", "first-level"};
 /// Long enough for the splash to be tapped away and the scene to be built and settled.
 constexpr Millis settling = 7s;
 constexpr Millis measuring = 6s;
@@ -41,6 +43,10 @@ void goTo(std::string_view scene, app::App& game)
 {
     if (scene == "map") {
         game.shell.show_map();
+    } else if (scene == "first-level") {
+        game.shell.set_lvl(1);
+        game.shell.load_house_stats(game.shell.login_obj.cur_loc);
+        game.shell.director.changeScene(shell::SceneName::screenGame);
     } else if (scene == "level") {
         for (const char* lesson :
              {"3elm_tutor", "part_tutor", "drake_showed", "magnet_showed", "mstick_showed", "robot_showed"})
@@ -65,7 +71,8 @@ void probeIdle(const std::string& scene)
     enum class Step { splash, title, settling, measuring } step = Step::splash;
     const auto began = Steady::now();
     auto measureFrom = began;
-    double cpuFrom = 0;
+    double cpuFrom = 0, drawn = 0;
+    int drawnFrames = 0;
     window.run(stage, [&] {
         desktop.deliverReplies();
         const Millis since = Steady::now() - began;
@@ -82,21 +89,31 @@ void probeIdle(const std::string& scene)
         } else if (step == Step::measuring && Steady::now() - measureFrom > measuring) {
             const double wall = std::chrono::duration<double>(Steady::now() - measureFrom).count();
             report((processSeconds() - cpuFrom) / wall);
+            report(drawnFrames ? drawn / drawnFrames : 0);
+            report(drawnFrames / wall);
             std::raise(SIGTERM);
+        } else if (step == Step::measuring && window.lastFrame().changed) {
+            drawn += window.lastFrame().drawnShare;
+            ++drawnFrames;
         }
     });
 }
 
-std::vector<std::pair<std::string, double>> idleUse()
+std::vector<Idle> idleUse()
 {
-    std::map<std::string, Samples> shares;
+    std::map<std::string, std::array<Samples, 3>> figures;
     // In turns, so that whatever else the machine does falls on every scene alike.
     for (int turn = 0; turn < turns; ++turn)
-        for (const char* scene : idleScenes)
-            shares[scene].push_back(ask(fmt::format("idle-{}", scene)).front());
-    std::vector<std::pair<std::string, double>> medians;
-    for (const char* scene : idleScenes)
-        medians.emplace_back(scene, shares[scene].quantile(0.5));
+        for (const char* scene : idleScenes) {
+            const Samples reported = ask(fmt::format("idle-{}", scene));
+            for (std::size_t i = 0; i < 3; ++i)
+                figures[scene][i].push_back(reported.at(i));
+        }
+    std::vector<Idle> medians;
+    for (const char* scene : idleScenes) {
+        const auto& [cores, drawn, rate] = figures[scene];
+        medians.push_back({scene, cores.quantile(0.5), drawn.quantile(0.5), rate.quantile(0.5)});
+    }
     return medians;
 }
 

@@ -60,9 +60,17 @@ struct Reading {
 std::vector<Reading> documentReadings();
 inline constexpr std::string_view tableCopy = "a table's copy";
 
-/// The game in a window left alone on a scene ("title", "map" or "level"), measuring its share of a core.
+/// The game in a window left alone on a scene ("title", "map", "level" or "first-level"), measuring its share of a
+/// core and what it draws.
 void probeIdle(const std::string& scene);
-/// For each of those scenes: the process's time on the processor over the time on the clock, the median of turns.
-std::vector<std::pair<std::string, double>> idleUse();
+/// Medians of turns.
+struct Idle {
+    std::string scene;
+    /// The process's time on the processor over the time on the clock.
+    double cores;
+    /// Of the frames that draw anything: the share of the screen that each draws, on average, and how many a second.
+    double drawnShare, drawnRate;
+};
+std::vector<Idle> idleUse();
 
 } // namespace playtest::bench

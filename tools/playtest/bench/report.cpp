@@ -76,8 +76,19 @@ void reportMemory()
 void reportIdle()
 {
     const std::map<std::string, double> mostShare{{"title", 0.6}, {"map", 0.25}, {"level", 1}};
-    for (const auto& [scene, share] : idleUse())
-        atMost("idle, share of a core: " + scene, share, mostShare.at(scene), "");
+    double mapCores = 0;
+    for (const auto& [scene, cores, drawnShare, drawnRate] : idleUse()) {
+        const std::string figure = "idle, share of a core: " + scene;
+        // Where only the lesson's hand moves, the level costs no more than the map.
+        if (scene == "first-level")
+            atMost(figure, cores, mapCores, "", "(the map's)");
+        else
+            atMost(figure, cores, mostShare.at(scene), "");
+        if (scene == "map")
+            mapCores = cores;
+        print("  drawn a frame, share of the screen", 100 * drawnShare, "%", "", "");
+        print("  frames drawn a second", drawnRate, "", "", "");
+    }
 }
 
 void reportDocuments()
