@@ -205,16 +205,42 @@ void Renderer::keep(Vec surface)
     glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
 }
 
-/// A call that lies wholly outside the box draws nothing there, and leaves the others' pixels as they are.
+/// A call that lies wholly outside the box draws nothing there, and leaves the others' pixels as they are. Of a call
+/// within the screen, which gives each quad the pixels it would give it alone, only the quads that reach into the box
+/// are drawn.
 void Renderer::drawBatches(const Box& within)
 {
-    std::size_t drawn = 0;
-    for (const Batch& batch : batcher_.batches()) {
+    const std::vector<Vertex>& vertices = batcher_.vertices();
+    const auto reachesIn = [&](std::size_t quad) {
+        const Vertex* corner = vertices.data() + 6 * quad;
+        Box box{corner->x, corner->y, corner->x, corner->y};
+        for (const Vertex* other = corner + 1; other < corner + 6; ++other)
+            box = box.joined({other->x, other->y, other->x, other->y});
+        return box.overlaps(within);
+    };
+    std::size_t first = 0;
+    for (std::size_t call = 0; call < batcher_.batches().size(); ++call) {
+        const Batch& batch = batcher_.batches()[call];
+        const std::size_t end = first + batch.quads;
         if (batch.box.overlaps(within)) {
             apply(batch.material);
-            glDrawArrays(GL_TRIANGLES, 6 * drawn, 6 * batch.quads);
+            if (drawn_[call].clipped) {
+                glDrawArrays(GL_TRIANGLES, static_cast<GLint>(6 * first), static_cast<GLsizei>(6 * batch.quads));
+            } else {
+                for (std::size_t quad = first; quad < end;) {
+                    if (!reachesIn(quad)) {
+                        ++quad;
+                        continue;
+                    }
+                    std::size_t last = quad + 1;
+                    while (last < end && reachesIn(last))
+                        ++last;
+                    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(6 * quad), static_cast<GLsizei>(6 * (last - quad)));
+                    quad = last;
+                }
+            }
         }
-        drawn += batch.quads;
+        first = end;
     }
 }
 
