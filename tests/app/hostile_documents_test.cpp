@@ -89,6 +89,22 @@ TEST(HostileDocuments, NeitherHoldTheStartNorFillTheMemoryAndTheSaveIsKept)
         }
 }
 
+/// A start with no connection, a second of play and the end, in a child held to the bounds: what `runBounded` gives.
+int startAndEnd(host::DiskFiles& files, Bounds bounds)
+{
+    return runBounded(
+        [&] {
+            headless::Host host;
+            host.http.replies["prms.tsv"] = host.http.replies["houses.tsv"] = {.error = "no connection"};
+            app::App game(host.stage, host.platform(files));
+            host.stage.lifecycle(Lifecycle::start);
+            host.wait(1s);
+            host.stage.lifecycle(Lifecycle::exit);
+            return 0;
+        },
+        bounds);
+}
+
 /// What a start leaves of a save with one bad piece: the gold, the wins and whether the save was set aside.
 struct Kept {
     std::int64_t gold = 0;
@@ -107,17 +123,7 @@ Kept startOn(const std::string& save)
     const ScratchFolder folder;
     host::DiskFiles files(resources, folder.path);
     files.write("raduva_v3", save);
-    const int ended = runBounded(
-        [&] {
-            headless::Host host;
-            host.http.replies["prms.tsv"] = host.http.replies["houses.tsv"] = {.error = "no connection"};
-            app::App game(host.stage, host.platform(files));
-            host.stage.lifecycle(Lifecycle::start);
-            host.wait(1s);
-            host.stage.lifecycle(Lifecycle::exit);
-            return 0;
-        },
-        {.time = 30s});
+    const int ended = startAndEnd(files, {.time = 30s});
     if (ended != 0)
         return {.gold = ended == tookTooLong ? -2 : -3};
     const auto saved = shell::decodeProfile(host::readFile(folder.path / "raduva_v3"));
@@ -182,17 +188,7 @@ TEST(HostileDocuments, ATablesCopyThatHoldsNoTextIsNotBuiltInMemory)
         const ScratchFolder folder;
         host::DiskFiles files(resources, folder.path);
         files.write(name, records);
-        const int ended = runBounded(
-            [&] {
-                headless::Host host;
-                host.http.replies["prms.tsv"] = host.http.replies["houses.tsv"] = {.error = "no connection"};
-                app::App game(host.stage, host.platform(files));
-                host.stage.lifecycle(Lifecycle::start);
-                host.wait(1s);
-                host.stage.lifecycle(Lifecycle::exit);
-                return 0;
-            },
-            {.time = 30s, .bytes = 64L << 20});
+        const int ended = startAndEnd(files, {.time = 30s, .bytes = 64L << 20});
         EXPECT_EQ(ended, 0) << tookTooLong << " took too long, " << grewTooLarge << " grew too large";
     }
 }
