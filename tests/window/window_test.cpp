@@ -30,14 +30,17 @@ bool isColorful(const std::vector<unsigned long>& pixels)
     return std::set(pixels.begin(), pixels.end()).size() > pixels.size() / 4;
 }
 
+/// The packs that the title fetches on a first start are in place once the loader data has been saved twice.
+bool packsInPlace(Process& game)
+{
+    return game.output().find("Loader data saved") != game.output().rfind("Loader data saved");
+}
+
 TEST(RealWindow, AFirstLaunchPlaysThroughToTheFirstChainAndSavesWhenClosed)
 {
     Desk desk;
     Process& game = desk.launch();
-    const auto packsInPlace = [&] {
-        return game.output().find("Loader data saved") != game.output().rfind("Loader data saved");
-    };
-    ASSERT_TRUE(eventually(packsInPlace)) << game.output();
+    ASSERT_TRUE(eventually([&] { return packsInPlace(game); })) << game.output();
     const stage::Vec gear{59, 59}, soundSwitch{59, 207}, playButton{360, 867};
     const auto switchedSound = [&] { return desk.click(soundSwitch), exists(desk.documents() / "settings"); };
     ASSERT_FALSE(exists(desk.documents() / "settings"));
@@ -70,10 +73,7 @@ TEST(RealWindow, AButtonHeldWhileTheWindowIsHiddenIsNotPressed)
 {
     Desk desk;
     Process& game = desk.launch();
-    const auto packsInPlace = [&] {
-        return game.output().find("Loader data saved") != game.output().rfind("Loader data saved");
-    };
-    ASSERT_TRUE(eventually(packsInPlace)) << game.output();
+    ASSERT_TRUE(eventually([&] { return packsInPlace(game); })) << game.output();
     desk.pressKey("Escape");
     const stage::Vec playButton{360, 867};
     const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
