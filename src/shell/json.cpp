@@ -2,13 +2,10 @@
 
 #include "stage/utf8.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace shell {
 namespace {
@@ -91,69 +88,41 @@ std::size_t numberLength(std::string_view text)
     return end - text.begin();
 }
 
-/// The number as a double can hold it, and one beyond its range at its edge. Only a long number is rewritten, from
-/// its first digits, so that no length of digits costs more than its reading.
+/// Whether the text is a number as JSON writes one.
+bool isJsonNumber(std::string_view text)
+{
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        return at > from;
+    };
+    if (!digits())
+        return false;
+    if (at < text.size() && text[at] == '.' && (++at, !digits()))
+        return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        at += at < text.size() && (text[at] == '+' || text[at] == '-') ? 1 : 0;
+        if (!digits())
+            return false;
+    }
+    return at == text.size();
+}
+
+/// The number as it stands, or at the edge of a double's range when it lies beyond, where the reading would refuse
+/// it. What JSON does not write as a number is left for the reading to refuse.
 void keepNumber(std::string_view number, std::string& kept)
 {
-    constexpr std::size_t longest = 64;
     constexpr std::string_view edge = "1.7976931348623157e308";
-    std::string_view rest = number;
-    const bool negative = rest.starts_with('-');
-    rest.remove_prefix(negative);
-    const auto digitsAt = [&] {
-        const std::string_view digits = rest.substr(0, std::ranges::find_if_not(rest, isDigit) - rest.begin());
-        rest.remove_prefix(digits.size());
-        return digits;
-    };
-    const std::string_view whole = digitsAt();
-    const bool pointed = rest.starts_with('.');
-    rest.remove_prefix(pointed);
-    const std::string_view fraction = digitsAt();
-    const bool marked = rest.starts_with('e') || rest.starts_with('E');
-    rest.remove_prefix(marked);
-    const bool lessened = marked && rest.starts_with('-');
-    rest.remove_prefix(marked && (rest.starts_with('-') || rest.starts_with('+')));
-    std::string_view exponent = digitsAt();
-    // What JSON does not write as a number is left for the reading to refuse.
-    if (!rest.empty() || whole.empty() || (pointed && fraction.empty()) || (marked && exponent.empty())) {
+    if (!isJsonNumber(number) || std::isfinite(std::strtod(std::string(number).c_str(), nullptr))) {
         kept += number;
         return;
     }
-    const std::size_t leading = std::min(whole.find_first_not_of('0'), whole.size());
-    const std::size_t zeros = leading < whole.size() ? 0 : std::min(fraction.find_first_not_of('0'), fraction.size());
-    if (leading == whole.size() && zeros == fraction.size()) {
-        kept += number.size() <= longest ? number : "0";
-        return;
-    }
-
-    // The number lies from 10^(power - 1) to 10^power.
-    constexpr long farthest = 100'000;
-    exponent.remove_prefix(std::min(exponent.find_first_not_of('0'), exponent.size()));
-    long power = exponent.size() > 6 ? farthest : exponent.empty() ? 0 : std::stol(std::string(exponent));
-    power =
-        std::clamp((lessened ? -power : power) + static_cast<long>(whole.size() - leading) - static_cast<long>(zeros),
-                   -farthest, farthest);
-    constexpr long widest = std::numeric_limits<double>::max_exponent10 + 1;
-    if (power > widest) {
-        kept += negative ? "-" : "";
-        kept += edge;
-        return;
-    }
-    if (number.size() <= longest && power < widest) {
-        kept += number;
-        return;
-    }
-    std::string shortened(number);
-    if (number.size() > longest) {
-        // The digits after the first ones only round; the last one kept carries that there were more.
-        constexpr std::size_t significant = 40;
-        const std::string digits = std::string(whole.substr(leading)) + std::string(fraction.substr(zeros));
-        shortened = fmt::format("{}0.{}{}e{}", negative ? "-" : "", digits.substr(0, significant),
-                                digits.find_first_not_of('0', significant) != digits.npos ? "1" : "", power);
-    }
-    if (!std::isfinite(std::strtod(shortened.c_str(), nullptr)))
-        shortened = fmt::format("{}{}", negative ? "-" : "", edge);
-    kept += shortened;
+    if (number.starts_with('-'))
+        kept += '-';
+    kept += edge;
 }
 
 /// Builds the document from the reader's events, each at once in its place, and leaves out what lies too deep.

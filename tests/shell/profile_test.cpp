@@ -245,12 +245,13 @@ TEST(SavedText, WhatCannotBeReadBecomesAReplacementCharacterAndTheRestStays)
         EXPECT_EQ(parseJson(R"({"a":")" + read + R"(","b":1})"), Json({{"a", kept}, {"b", 1}})) << read;
 }
 
-TEST(SavedText, ANumberBeyondTheRangeOfADoubleStandsAtItsEdgeAndALongOneIsReadFromItsFirstDigits)
+TEST(SavedText, ANumberBeyondTheRangeOfADoubleStandsAtItsEdgeWhateverItsLength)
 {
     const double most = std::numeric_limits<double>::max();
     const std::string nines(10'000, '9');
     const std::pair<std::string, Json> readAndKept[] = {
         {"1e309", most},
+        {"1.8e308", most},
         {"-1e400", -most},
         {"2e99999999999999999999", most},
         {nines, most},
@@ -270,6 +271,7 @@ TEST(SavedText, ANumberBeyondTheRangeOfADoubleStandsAtItsEdgeAndALongOneIsReadFr
         EXPECT_EQ(parseJson(R"({"a":)" + read + R"(,"b":1})"), Json({{"a", kept}, {"b", 1}})) << read.substr(0, 40);
     EXPECT_TRUE(parseJson(R"({"a":1.})").is_discarded()) << "what is no number is not made one";
     EXPECT_TRUE(parseJson(R"({"a":-})").is_discarded());
+    EXPECT_TRUE(parseJson(R"({"a":1.e999})").is_discarded());
 }
 
 TEST(Profile, ANewCounterStartsAtOneWhateverTheStep)
