@@ -147,6 +147,8 @@ TEST(HostileDocuments, OneBadPieceOfASaveCostsOnlyItselfAndNoShapeHoldsTheStart)
         empties += "{},";
     const Kept kept{4321, 2}, highest{1'000'000'000, 2}, none{0, 2};
     const std::tuple<std::string, std::string, Kept> cases[] = {
+        {"nesting four hundred thousand deep where nothing reads it",
+         save("4321", "\"pets\":" + std::string(400'000, '[') + std::string(400'000, ']') + ","), kept},
         {"a number too large where nothing reads it", save("4321", R"("pets":1e309,)"), kept},
         {"a number too small where nothing reads it", save("4321", R"("pets":[-1e400],)"), kept},
         {"ten thousand digits where nothing reads it", save("4321", R"("pets":)" + digits + ","), kept},
