@@ -167,6 +167,10 @@ TEST_F(Zips, ThePackIsRefusedFromWhatItsEndRecordStatesBeforeItsDirectoryIsRead)
 
     EXPECT_EQ(unpack(withZip64End(one, 2'400'000)), "the archive holds 2400000 entries, more than the 10 allowed");
     EXPECT_EQ(unpack(statingEntries(one, 0xffff)), "the archive holds 65535 entries, more than the 10 allowed");
+    // libzip weighs every end record in the tail, so one that stands in the archive's comment counts too.
+    std::string commented = one + statingEntries(one.substr(one.size() - 22), 0xffff);
+    commented.replace(one.size() - 2, 2, {22, 0});
+    EXPECT_EQ(unpack(commented), "the archive holds 65535 entries, more than the 10 allowed");
     // A count that lies low leaves the size of the directory, which bounds what is read.
     EXPECT_EQ(unpack(statingEntries(manyEntries(500), 5)).substr(0, 29), "the archive's directory takes");
     EXPECT_THAT(folder.files(), ElementsAre());
