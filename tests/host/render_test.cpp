@@ -313,11 +313,16 @@ TEST_P(PartialRedraw, KeepsWhatStaysBesideAQuadThatCrossesTheEdge)
             .scaled(0.8 + random.spread(0.5));
     Image& crossing = tall.stage.root().add<Image>(document("ramp.png")).at(100, 1240);
     host::Camera changing(1, GetParam()), whole(1, GetParam());
-    for (const double y : {1250.0, 1270.0, 1290.0, 1270.0, 1250.0}) {
-        crossing.y = y;
+    // Down over the bottom edge and back, then a hair within and beyond the left and right edges.
+    const Vec places[] = {{100, 1250},     {100, 1270},      {100, 1290},     {100, 1270},      {100, 1250},
+                          {20.0004, 1250}, {100, 1250},      {19.9996, 1250}, {100, 1250},      {20, 1250},
+                          {100, 1250},     {699.9996, 1250}, {100, 1250},     {700.0004, 1250}, {100, 1250}};
+    for (const Vec place : places) {
+        crossing.x = place.x;
+        crossing.y = place.y;
         const Bitmap drawn = changing.shoot(tall.stage);
         whole.redrawAll();
-        ASSERT_TRUE(drawn.pixels == whole.shoot(tall.stage).pixels) << "at " << y;
+        ASSERT_TRUE(drawn.pixels == whole.shoot(tall.stage).pixels) << "at " << place.x << ", " << place.y;
     }
 }
 

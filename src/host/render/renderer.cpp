@@ -106,15 +106,13 @@ namespace {
 
 /// When one corner in a call lies beyond the screen, the software driver takes all of the call's quads through its
 /// clipping, where a quad's pixels depend on what else the call holds: some come out a shade otherwise. A corner on the
-/// edge itself lies within, since the driver puts it at exactly 1 or -1 of its own units; one a hair beyond or within
-/// the edge may come out of its arithmetic on either side, so it counts as beyond.
+/// edge itself, or a hair within it, lies within.
 bool reachesOut(const Vertex* first, std::size_t count, Vec size)
 {
-    constexpr float hair = 1e-3f;
     const float width = static_cast<float>(size.x), height = static_cast<float>(size.y);
-    const auto beyond = [&](float a, float end) { return a < hair ? a != 0 : a > end - hair && a != end; };
-    return std::any_of(first, first + count,
-                       [&](const Vertex& vertex) { return beyond(vertex.x, width) || beyond(vertex.y, height); });
+    return std::any_of(first, first + count, [&](const Vertex& vertex) {
+        return vertex.x < 0 || vertex.x > width || vertex.y < 0 || vertex.y > height;
+    });
 }
 
 } // namespace
